@@ -1,0 +1,33 @@
+#pragma once
+// Where the player's data and the game's resources live, plus small file helpers.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Paths {
+public:
+    // The player's data folder (--data-dir). Default: $XDG_DATA_HOME/gearfront, else
+    // ~/.local/share/gearfront, else ./gearfront-data. Not created until used.
+    static std::filesystem::path DataDir();
+    static void SetDataDir(const std::filesystem::path& dir);  // empty = back to the default
+    // Resources folder; default the compile-time GEARFRONT_RESOURCES_DIR.
+    static std::filesystem::path ResourcesDir();
+    static void SetResourcesDir(const std::filesystem::path& dir);  // empty = back to the default
+
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool MakeDirectory(const std::filesystem::path& dir);
+    static bool FileExists(const std::filesystem::path& path);
+    static bool DirectoryExists(const std::filesystem::path& path);
+    // Writes (replacing) or appends lines, each followed by '\n'; creates parent folders.
+    static bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+    static bool AppendLine(const std::filesystem::path& path, const std::string& line);
+    static std::vector<std::string> ReadLines(const std::filesystem::path& path);
+    // Entry names of a folder, sorted; empty when it does not exist.
+    static std::vector<std::string> ListDirectory(const std::filesystem::path& dir);
+    // Copies a folder recursively, overwriting files of the same name.
+    static bool CopyDirectory(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace engine
