@@ -1,0 +1,26 @@
+#pragma once
+// The single thin wrapper over the engine's preference store. Bools are stored as
+// int 1 or 0. Nothing here flushes: every set of the store is already durable.
+#include <string>
+#include <string_view>
+
+class Storage {
+public:
+    static Storage& Instance();
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetString(std::string_view key, std::string_view value);
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetFloat(std::string_view key, float value);
+    // Reads the int under the key (the default taken as 1 or 0) and answers whether it is not 0.
+    bool GetBool(std::string_view key, bool defaultValue = false) const;
+    void SetBool(std::string_view key, bool value);
+    bool HasKey(std::string_view key) const;
+    // Removes the key when the store holds it; otherwise nothing.
+    void DeleteKey(std::string_view key);
+
+private:
+    Storage() = default;
+};
