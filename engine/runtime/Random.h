@@ -1,0 +1,18 @@
+#pragma once
+// The shared random generator (seeded by --seed or the clock).
+#include "engine/scene/Vector.h"
+
+namespace engine {
+
+class Random {
+public:
+    static void Seed(int seed);
+    static int Range(int minInclusive, int maxExclusive);          // [a, b); a when b <= a
+    static float Range(float minInclusive, float maxInclusive);    // [a, b]
+    static float Value();                                          // [0, 1]
+    static Vector3 InsideUnitSphere();
+    static Vector2 InsideUnitCircle();
+    static Quaternion Rotation();
+};
+
+}  // namespace engine

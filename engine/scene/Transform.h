@@ -1,0 +1,89 @@
+#pragma once
+// Placement of a GameObject: local position / rotation / scale relative to the
+// parent, world values derived through the parent chain. 3D floats, drawn in 2D.
+// The hierarchy itself lives on GameObject; the calls here forward to it.
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+namespace engine {
+
+class Transform : public Component {
+    GF_COMPONENT(Transform, "Engine.Transform")
+
+    // ---- local ----
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    void SetLocalPositionX(float v) { auto p = localPosition_; p.x = v; SetLocalPosition(p); }
+    void SetLocalPositionY(float v) { auto p = localPosition_; p.y = v; SetLocalPosition(p); }
+    void SetLocalPositionZ(float v) { auto p = localPosition_; p.z = v; SetLocalPosition(p); }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    // Sets the local z angle keeping x and y.
+    void SetLocalEulerZ(float degrees);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+    void SetLocalScaleX(float v) { auto s = localScale_; s.x = v; SetLocalScale(s); }
+    void SetLocalScaleY(float v) { auto s = localScale_; s.y = v; SetLocalScale(s); }
+    void SetLocalScaleZ(float v) { auto s = localScale_; s.z = v; SetLocalScale(s); }
+    // Position 0, rotation identity, scale 1.
+    void ResetLocal();
+
+    // ---- world ----
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    void SetPositionX(float v) { auto p = position(); p.x = v; SetPosition(p); }
+    void SetPositionY(float v) { auto p = position(); p.y = v; SetPosition(p); }
+    void SetPositionZ(float v) { auto p = position(); p.z = v; SetPosition(p); }
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    // World Euler angles, each in [0, 360).
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    void SetEulerZ(float degrees);
+    Vector3 lossyScale() const;
+
+    // Rotates by `degrees` about the z axis (local axis by default, else world).
+    void Rotate(float degreesZ, bool relativeToSelf = true);
+    void Rotate(Vector3 eulerDegrees, bool relativeToSelf = true);
+    // Moves along the local axes (relativeToSelf) or the world axes.
+    void Translate(Vector3 delta, bool relativeToSelf = true);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    void SetForward(Vector3 direction);
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+
+    // ---- hierarchy (forwards to GameObject) ----
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    Transform* Find(std::string_view relativePath) const;
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+protected:
+    // Subclasses (rect transforms) hear every local change.
+    virtual void OnTransformChanged() {}
+
+private:
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
