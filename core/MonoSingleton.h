@@ -1,0 +1,84 @@
+#pragma once
+// Scene-component singleton: the scene normally holds one component of T; the
+// first access finds it (or creates a temporary one) and every later access
+// returns it until it is destroyed with its scene. After the quit notice no
+// instance is given any more.
+//
+//     class JobManager final : public MonoSingleton<JobManager> {
+//         GF_COMPONENT(JobManager, "JobManager")
+//     protected:
+//         void HandleAwake() override { MonoSingleton::HandleAwake(); ... }
+//     };
+//
+// HandleAwake runs exactly once per component, whichever comes first: the
+// component's own Awake (when it becomes the instance) or Instance() adopting it.
+// A type that overrides Awake or OnApplicationQuit must call the base's.
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+template <class T>
+class MonoSingleton : public engine::Component {
+public:
+    // True once the quit notice reached a component of T.
+    static inline bool IsQuiting = false;
+
+    static T* Instance() {
+        if (T* ready = instance_.get()) return ready;
+        if (IsQuiting) {
+            engine::Log::Warning("Trying to get monosigleton when application is quitting");
+            return nullptr;
+        }
+        const std::string name = engine::TypeOf<T>().fullName;
+        instance_ = engine::FindObjectOfType<T>();
+        if (!instance_.get()) {
+            engine::Log::Warning("No instance of " + name + ", a temporary one is created.");
+            engine::GameObject* holder = engine::GameObject::Create("Temp Instance of " + name);
+            // Its Awake runs inside AddComponent, adopts it and runs HandleAwake.
+            T* made = holder ? holder->AddComponent<T>() : nullptr;
+            instance_ = made;
+            if (!instance_.get()) engine::Log::Error("Problem during the creation of " + name);
+        }
+        T* adopted = instance_.get();
+        if (adopted) static_cast<MonoSingleton&>(*adopted).RunHandleAwake();
+        return adopted;
+    }
+
+    // Whether an instance is set; never creates one.
+    static bool IsInited() { return instance_.get() != nullptr; }
+
+    // A new run after a full shutdown (tests): forget the instance and the quit state.
+    static void ResetForNewRun() {
+        instance_.Reset();
+        IsQuiting = false;
+    }
+
+protected:
+    virtual void HandleAwake() {}
+    virtual void HandleApplicationQuit() {}
+
+    void Awake() override {
+        if (instance_.get()) return;  // an extra copy stays alive and is simply not the instance
+        instance_ = static_cast<T*>(this);
+        RunHandleAwake();
+    }
+
+    void OnApplicationQuit() override {
+        HandleApplicationQuit();
+        instance_.Reset();
+        IsQuiting = true;
+    }
+
+private:
+    void RunHandleAwake() {
+        if (awakeHandled_) return;
+        awakeHandled_ = true;
+        HandleAwake();
+    }
+
+    bool awakeHandled_ = false;
+    static inline engine::Handle<T> instance_;
+};
