@@ -113,7 +113,8 @@ void Clock::Advance(double seconds) {
     std::lock_guard lock(s.mutex);
     if (!s.isVirtual) return;
     const double total = seconds * 1e6 + s.virtualCarryUs;
-    const double whole = std::floor(total);
+    // The tiny bias keeps sums like 60 x 1/60 s from landing a hair under the whole second.
+    const double whole = std::floor(total + 1e-6);
     s.virtualUtcUs += static_cast<int64_t>(whole);
     s.virtualCarryUs = total - whole;
     s.monotonicVirtual += seconds;
