@@ -1,6 +1,125 @@
-#include "engine/log/Log.h"
+// The gearfront executable: sets up the player's data, the clock and the device,
+// registers the game, and runs the frame loop in a window or headless, optionally
+// driven by a script.
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
-int main() {
-    engine::Log::Info("gearfront starting");
-    return 0;
+#include "app/GameScriptHost.h"
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "engine/clock/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/device/DeviceProfile.h"
+#include "engine/device/Paths.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/FrameHooks.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/script/Script.h"
+#include "engine/script/ScriptRunner.h"
+
+using namespace engine;
+
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>& commands, std::string& reason) {
+    std::ifstream in(path);
+    if (!in) {
+        reason = "cannot read script " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptParseError error;
+    if (!ParseScript(text.str(), commands, error)) {
+        reason = path + ":" + std::to_string(error.line) + ": " + error.reason;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    if (const int code = ParseOptions(argc, argv, options); code >= 0) return code;
+    if (!options.headless && !HasDisplay()) options.headless = true;
+
+    if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+    Paths::MakeDirectory(Paths::DataDir());
+    Log::SetFile((Paths::DataDir() / "logs" / "gearfront.log").string());
+
+    std::vector<ScriptCommand> commands;
+    if (!options.script.empty()) {
+        std::string reason;
+        if (!LoadScript(options.script, commands, reason)) {
+            Log::Error("bad script: " + reason);
+            return 2;
+        }
+    }
+
+    if (options.headless) {
+        if (!options.clock.empty()) {
+            if (!Clock::UseVirtual(options.clock)) {
+                Log::Error("bad --clock value \"" + options.clock + "\", expected \"YYYY-MM-DD HH:MM:SS\"");
+                return 2;
+            }
+        } else {
+            Clock::UseVirtual(Clock::LocalNow());
+        }
+    } else if (!options.clock.empty()) {
+        Log::Warning("--clock applies to headless runs only; the window uses the system clock");
+    }
+    if (!options.device.empty() && !DeviceProfile::LoadFile(options.device)) {
+        Log::Error("bad --device profile " + options.device + ", using the default phone");
+    }
+
+    Prefs::OpenDefault();
+    Random::Seed(options.hasSeed ? options.seed : static_cast<int>(Clock::UtcNowMs() & 0x7fffffff));
+    Device::SetOnline(!options.offline);
+    Device::SetUrlLauncherEnabled(!options.headless);
+    Device::SetQuitHandler([] { Application::Quit(); });
+
+    RegisterGameScenes();
+    RegisterBeforeFirstSceneHooks();
+
+    GameScriptHost host;
+    std::unique_ptr<ScriptRunner> runner;
+    int hookId = -1;
+    if (!commands.empty()) {
+        runner = std::make_unique<ScriptRunner>(std::move(commands), host);
+        hookId = FrameHooks::Add(FramePhase::Input, [&runner] {
+            if (runner->status() != ScriptRunner::Status::Running) return;
+            const auto status = runner->Tick(Time::unscaledDeltaTime());
+            if (status != ScriptRunner::Status::Running) Application::Quit();
+        }, 100);
+    }
+
+    AppConfig config;
+    config.headless = options.headless;
+    config.firstScene = options.scene.empty() ? FirstSceneName() : options.scene;
+    Log::Info(std::string("gearfront ") + Device::AppVersion() + " starting " +
+              (options.headless ? "headless" : "in a window") + ", data in " + Paths::DataDir().string());
+    Application::Init(config);
+    Application::Run(options.frames);
+    if (hookId >= 0) FrameHooks::Remove(hookId);
+
+    int code = 0;
+    if (runner && runner->status() == ScriptRunner::Status::Failed) {
+        code = runner->exitCode();
+        Log::Error(runner->failure());
+    }
+    Log::Info("gearfront stopped, exit code " + std::to_string(code));
+    Prefs::Close();
+    return code;
 }
