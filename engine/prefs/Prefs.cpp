@@ -59,13 +59,15 @@ PrefsState& State() {
 std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // Opens and prepares a store; on failure returns the reason and leaves `store` closed.
-bool OpenStore(Store& store, const std::string& name, bool inMemory, std::string& error) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | (inMemory ? SQLITE_OPEN_MEMORY : 0);
-    if (sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr) != SQLITE_OK) {
-        error = DbError(store.db);
+bool OpenStore(Store& store, const std::string& name, bool inMemory, std::string& error, int* code = nullptr) {
+    auto fail = [&](std::string why) {
+        error = std::move(why);
+        if (code) *code = store.db ? (sqlite3_errcode(store.db) & 0xff) : SQLITE_NOMEM;
         store.Close();
         return false;
-    }
+    };
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | (inMemory ? SQLITE_OPEN_MEMORY : 0);
+    if (sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr) != SQLITE_OK) return fail(DbError(store.db));
     sqlite3_busy_timeout(store.db, 2000);
     const char* setup =
         "PRAGMA journal_mode=WAL;"
@@ -73,28 +75,28 @@ bool OpenStore(Store& store, const std::string& name, bool inMemory, std::string
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
     char* msg = nullptr;
     if (sqlite3_exec(store.db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
-        error = msg ? msg : DbError(store.db);
+        std::string why = msg ? msg : DbError(store.db);
         sqlite3_free(msg);
-        store.Close();
-        return false;
+        return fail(why);
     }
     // A damaged file can open and still fail later: check it now, while moving it aside is safe.
     sqlite3_stmt* check = nullptr;
     bool ok = sqlite3_prepare_v2(store.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
               sqlite3_step(check) == SQLITE_ROW &&
               std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    if (!ok) error = "integrity check failed: " + DbError(store.db);
-    sqlite3_finalize(check);
     if (!ok) {
+        std::string why = "integrity check failed: " + DbError(store.db);
+        const int rc = sqlite3_errcode(store.db) & 0xff;
+        sqlite3_finalize(check);
+        if (code) *code = rc == SQLITE_OK || rc == SQLITE_ROW ? SQLITE_CORRUPT : rc;
+        error = why;
         store.Close();
         return false;
     }
+    sqlite3_finalize(check);
     for (int i = 0; i < kStmtCount; ++i) {
-        if (sqlite3_prepare_v3(store.db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.stmts[i], nullptr) != SQLITE_OK) {
-            error = DbError(store.db);
-            store.Close();
-            return false;
-        }
+        if (sqlite3_prepare_v3(store.db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.stmts[i], nullptr) != SQLITE_OK)
+            return fail(DbError(store.db));
     }
     store.file = inMemory ? fs::path() : fs::path(name);
     return true;
@@ -141,7 +143,15 @@ bool OpenLocked(Store& store, const fs::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     std::string error;
-    if (OpenStore(store, file.string(), false, error)) return true;
+    int code = SQLITE_OK;
+    if (OpenStore(store, file.string(), false, error, &code)) return true;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        // Another process holds the store: its data is fine, so leave the file where it is.
+        Log::Error("[Prefs] store " + file.string() + " is locked by another process (" + error +
+                   "); using an in-memory store for this session, nothing will be kept");
+        UseMemoryLocked(store);
+        return false;
+    }
     if (fs::exists(file, ec)) {
         const fs::path aside = MoveAside(file);
         if (!aside.empty())
