@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
 
 #include <cctype>
 #include <mutex>
@@ -164,7 +165,7 @@ void Device::Quit() {
         handler = s.quitHandler;
     }
     if (handler) handler();
-    else Log::Warning("[Device] quit requested but no quit handler is installed");
+    else Application::Quit();
 }
 
 void Device::SetQuitHandler(std::function<void()> handler) {

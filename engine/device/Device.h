@@ -36,8 +36,8 @@ public:
     static void SetUrlLauncherEnabled(bool enabled);
     static bool IsUrlAllowed(std::string_view url);
 
-    // Requests the application to quit through the handler the runtime installs
-    // (Application::Quit); without one it logs a warning.
+    // Requests the application to quit: Application::Quit(), or the handler set
+    // here (tests, or an app that wraps the quit path).
     static void Quit();
     static void SetQuitHandler(std::function<void()> handler);
 };
