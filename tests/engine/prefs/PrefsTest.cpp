@@ -144,6 +144,14 @@ TEST_F(PrefsFileTest, StoreLockedByAnotherProcessIsLeftInPlace) {
     EXPECT_EQ(Prefs::GetInt("progress", 0), 12);
 }
 
+TEST_F(PrefsFileTest, UnopenableLocationFallsBackToMemoryWithAnError) {
+    EXPECT_FALSE(Prefs::Open("/proc/gearfront-no-such-dir/prefs.sqlite"));
+    EXPECT_GE(Log::ErrorCount(), 1);
+    EXPECT_TRUE(Prefs::IsOpen());
+    Prefs::SetInt("session", 3);
+    EXPECT_EQ(Prefs::GetInt("session"), 3) << "the game keeps running on a session-only store";
+}
+
 class PrefsMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override { Prefs::OpenInMemory(); }
