@@ -81,11 +81,16 @@ bool OpenStore(Store& store, const std::string& name, bool inMemory, std::string
     }
     // A damaged file can open and still fail later: check it now, while moving it aside is safe.
     sqlite3_stmt* check = nullptr;
+    std::string verdict;
     bool ok = sqlite3_prepare_v2(store.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW &&
-              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+              sqlite3_step(check) == SQLITE_ROW;
+    if (ok) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        verdict = text ? text : "";
+        ok = verdict == "ok";
+    }
     if (!ok) {
-        std::string why = "integrity check failed: " + DbError(store.db);
+        std::string why = "integrity check failed: " + (verdict.empty() ? DbError(store.db) : verdict);
         const int rc = sqlite3_errcode(store.db) & 0xff;
         sqlite3_finalize(check);
         if (code) *code = rc == SQLITE_OK || rc == SQLITE_ROW ? SQLITE_CORRUPT : rc;
