@@ -20,6 +20,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+class RoutineScheduler;
+}
 
 class Component : public Object {
 public:
@@ -79,6 +82,8 @@ protected:
 private:
     friend class SceneGraph;
     friend class GameObject;
+    friend class Cloner;
+    friend class detail::RoutineScheduler;
     GameObject* owner_ = nullptr;
     size_t registryIndex_ = SIZE_MAX;
     int routineCount_ = 0;

@@ -96,6 +96,7 @@ public:
 private:
     friend class SceneGraph;
     friend class Scene;
+    friend class Cloner;
     GameObject(std::string name);
     template <class T, class U>
     static void CollectInChildren(const GameObject* o, bool includeInactive, std::vector<U*>& out, bool firstOnly);

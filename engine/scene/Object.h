@@ -58,6 +58,7 @@ protected:
 private:
     friend detail::ControlPtr detail::ControlOf(const Object*);
     friend class SceneGraph;
+    friend class Cloner;
     uint64_t id_;
 };
 

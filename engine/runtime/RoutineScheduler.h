@@ -1,0 +1,56 @@
+#pragma once
+// Internal: owns every started routine and resumes them at their frame steps.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/Routine.h"
+
+namespace engine {
+class Component;
+}
+
+namespace engine::detail {
+
+struct RoutineEntry {
+    std::shared_ptr<RoutineState> state;
+    Component* owner = nullptr;  // entries are stopped before their owner is freed
+    std::string name;
+    bool isInvoke = false;
+    Routine::handle_type top;
+    std::coroutine_handle<> leaf;
+    WaitSpec wait;
+    bool running = false;
+    bool stopRequested = false;
+    bool dead = false;
+};
+
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Instance();
+
+    RoutineHandle Start(Component* owner, std::string name, Routine routine, bool isInvoke);
+    void Stop(uint64_t id);
+    void StopOwner(Component* owner);                     // routines and delayed calls
+    void StopAll(Component* owner, bool invokes);          // one kind
+    void StopByName(Component* owner, std::string_view name, bool invokes);
+    bool IsRunning(const Component* owner, std::string_view name, bool invokes) const;
+
+    void RunFixedStep();  // step 4, after physics
+    void RunFrame();      // step 7
+    void RunEndOfFrame(); // step 11
+    void Clear();
+    int Count() const;
+
+private:
+    void Resume(RoutineEntry* e);
+    void Finish(RoutineEntry* e);
+    void Request(RoutineEntry* e);
+    void Compact();
+    std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    uint64_t nextId_ = 1;
+    int passDepth_ = 0;
+};
+
+}  // namespace engine::detail
