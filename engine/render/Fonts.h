@@ -1,0 +1,50 @@
+#pragma once
+// Font files through SDL2_ttf: DejaVu Sans for Latin text, Noto Sans CJK for
+// Chinese, Japanese and Korean. A string containing any CJK character is set in
+// the CJK face of the chosen language (simplified Chinese unless told otherwise).
+#include <optional>
+#include <string>
+#include <string_view>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class FontFace { Auto, Latin, LatinBold, JP, KR, SC, TC };
+
+class Fonts {
+public:
+    static constexpr const char* kLatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kLatinBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kCjkPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+    // Face to use for a string: Auto picks Latin, or the CJK face of the
+    // preferred CJK language when the text holds a CJK character.
+    static FontFace Resolve(FontFace requested, std::string_view utf8);
+    // Which CJK face Auto picks (set from the chosen language: "ja" JP, "ko" KR,
+    // "zh-tw"/"zh-hant" TC, anything else SC).
+    static void SetPreferredCjk(FontFace face);
+    static FontFace PreferredCjk();
+    static FontFace FaceForLanguage(std::string_view languageCode);
+
+    // Opened font at a pixel size (cached); null when the file is missing (logged once).
+    static TTF_Font* Get(FontFace face, int pixelSize);
+
+    static bool HasCjk(std::string_view utf8);
+    static bool IsCjkCodepoint(char32_t cp);
+
+    // Width and height of a single-style run in pixels; an estimate when no font opens.
+    static void Measure(FontFace face, int pixelSize, std::string_view utf8, int& width, int& height);
+    static int LineHeight(FontFace face, int pixelSize);
+    static int Ascent(FontFace face, int pixelSize);
+    // Horizontal advance of one character at a size; nullopt when the face lacks it.
+    static std::optional<int> GlyphAdvance(char32_t codepoint, int pixelSize, FontFace face = FontFace::Auto);
+
+    // Decodes UTF-8; invalid bytes read as U+FFFD.
+    static char32_t NextCodepoint(std::string_view s, size_t& i);
+
+    // Closes every opened font (tests, shutdown).
+    static void CloseAll();
+};
+
+}  // namespace engine

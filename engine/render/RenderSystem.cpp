@@ -1,0 +1,158 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+struct RenderState {
+    DrawList frame;
+    std::map<int, std::function<void()>> preBuild;
+    int nextHook = 1;
+};
+
+RenderState& State() {
+    static RenderState s;
+    return s;
+}
+
+void RunPreBuild() {
+    auto hooks = State().preBuild;  // a hook may remove itself
+    for (auto& [id, fn] : hooks) fn();
+}
+
+using SortKey = std::tuple<int, int, uint64_t, int, int, uint64_t>;
+
+SortKey KeyOf(Renderer* r) {
+    const int layer = r->sortingLayerID(), order = r->sortingOrder();
+    const uint64_t seq = r->instanceId();
+    for (GameObject* o = r->gameObject(); o; o = o->parent())
+        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled())
+            return {g->sortingLayerID(), g->sortingOrder, g->instanceId(), layer, order, seq};
+    return {layer, order, seq, 0, 0, seq};
+}
+
+bool Usable(Renderer* r) {
+    return r && !r->IsDestroyed() && r->gameObject() && r->gameObject()->activeInHierarchy() && r->enabled();
+}
+
+}  // namespace
+
+int RenderSystem::AddPreBuildHook(std::function<void()> fn) {
+    const int id = State().nextHook++;
+    State().preBuild[id] = std::move(fn);
+    return id;
+}
+
+void RenderSystem::RemovePreBuildHook(int id) { State().preBuild.erase(id); }
+
+void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear) {
+    const Rect pr = camera.pixelRect();
+    const float sh = static_cast<float>(Screen::height());
+    if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color bg = camera.backgroundColor;
+        bg.a = 1;
+        list.AddSolidRect(pr.x, sh - pr.yMax(), pr.width, pr.height, bg.ToColor32());
+    }
+    std::vector<std::pair<SortKey, Renderer*>> items;
+    const bool fallback = &camera == &Camera::Fallback();
+    for (Renderer* r : Renderer::All()) {
+        if (!Usable(r)) continue;
+        switch (r->Space()) {
+            case RenderSpace::Overlay: continue;
+            case RenderSpace::CameraCanvas:
+                if (r->SpaceCamera() != &camera && !(fallback && !r->SpaceCamera())) continue;
+                break;
+            case RenderSpace::World: {
+                const int layer = r->gameObject()->layer();
+                if (!fallback && !(camera.cullingMask & (1u << (layer & 31)))) continue;
+                break;
+            }
+        }
+        items.emplace_back(KeyOf(r), r);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const bool fullScreen = pr.x <= 0 && pr.y <= 0 && pr.width >= Screen::width() && pr.height >= Screen::height();
+    const ClipRect previous = list.BaseClip();
+    if (!fullScreen)
+        list.SetBaseClip(previous.Intersect({static_cast<int>(pr.x), static_cast<int>(sh - pr.yMax()),
+                                             static_cast<int>(pr.width), static_cast<int>(pr.height)}));
+    for (auto& [key, r] : items) r->Render(list, &camera);
+    list.SetBaseClip(previous);
+}
+
+void RenderSystem::DrawOverlays(DrawList& list) {
+    std::vector<std::pair<std::tuple<int, uint64_t>, Renderer*>> items;
+    for (Renderer* r : Renderer::All())
+        if (Usable(r) && r->Space() == RenderSpace::Overlay) items.push_back({{r->sortingOrder(), r->instanceId()}, r});
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [key, r] : items) r->Render(list, nullptr);
+}
+
+const DrawList& RenderSystem::BuildFrame() {
+    RunPreBuild();
+    DrawList& list = State().frame;
+    list.Clear();
+    const auto cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        list.SetClearColor(Camera::Fallback().backgroundColor);
+        DrawCamera(list, Camera::Fallback(), false);
+    } else {
+        list.SetClearColor(Color::Black());
+        for (Camera* c : cameras)
+            if (c->gameObject() && c->gameObject()->activeInHierarchy()) DrawCamera(list, *c, true);
+    }
+    DrawOverlays(list);
+    return list;
+}
+
+const DrawList& RenderSystem::LastFrame() { return State().frame; }
+
+std::shared_ptr<Texture> RenderSystem::RasteriseFrame() {
+    const DrawList& list = BuildFrame();
+    return SoftwareRasterizer::Render(list, Screen::width(), Screen::height());
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& path) {
+    auto image = RasteriseFrame();
+    if (!image || !image->SavePng(path)) {
+        Log::Error("[Render] screenshot failed: " + path.string());
+        return false;
+    }
+    Log::Info("[Render] screenshot " + path.string());
+    return true;
+}
+
+namespace {
+std::shared_ptr<Texture> Downscale(const std::shared_ptr<Texture>& full, float scale) {
+    scale = std::clamp(scale, 0.05f, 1.0f);
+    if (scale >= 0.999f) return full;
+    const int w = std::max(1, static_cast<int>(full->Width() * scale));
+    const int h = std::max(1, static_cast<int>(full->Height() * scale));
+    return SoftwareRasterizer::Resize(*full, w, h);
+}
+}  // namespace
+
+std::shared_ptr<Texture> RenderSystem::CaptureCamera(const Camera& camera, float scale) {
+    RunPreBuild();
+    DrawList list;
+    list.SetClearColor(Color::Black());
+    DrawCamera(list, camera, true);
+    return Downscale(SoftwareRasterizer::Render(list, Screen::width(), Screen::height()), scale);
+}
+
+std::shared_ptr<Texture> RenderSystem::CaptureScreen(float scale) { return Downscale(RasteriseFrame(), scale); }
+
+}  // namespace engine

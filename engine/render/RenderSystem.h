@@ -1,0 +1,41 @@
+#pragma once
+// Builds the frame's draw list: cameras by depth (each clears its viewport and
+// draws the world renderers and camera canvases it sees, sorted by sorting
+// layer, order in layer and sorting group), then overlay canvases by sorting
+// order. Back ends present the list; screenshots rasterise it in software.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class RenderSystem {
+public:
+    // Rebuilds and returns the frame list (also kept as LastFrame()).
+    static const DrawList& BuildFrame();
+    static const DrawList& LastFrame();
+    // Full-screen software rasterisation of a freshly built frame.
+    static std::shared_ptr<Texture> RasteriseFrame();
+    // Writes a PNG of the screen (screen pixel size). False with a logged error on failure.
+    static bool Screenshot(const std::filesystem::path& path);
+    // What one camera shows, `scale` times the screen size.
+    static std::shared_ptr<Texture> CaptureCamera(const Camera& camera, float scale);
+    // The whole screen, `scale` times its size.
+    static std::shared_ptr<Texture> CaptureScreen(float scale);
+
+    // Work run before every build (layout passes: the UI registers its rebuild here).
+    static int AddPreBuildHook(std::function<void()> fn);
+    static void RemovePreBuildHook(int id);
+
+    // Appends the drawing of one camera (clear + sorted renderers) to a list.
+    static void DrawCamera(DrawList& list, const Camera& camera, bool clear);
+    static void DrawOverlays(DrawList& list);
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Base of everything the render pass draws: sprite renderers, canvases. Enabled
+// renderers on active objects register themselves; each frame the render system
+// sorts them per camera by sorting layer, order in layer and sorting group.
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera;
+
+enum class RenderSpace {
+    World,         // drawn by every camera whose culling mask holds the object's layer
+    CameraCanvas,  // drawn by one camera, sorted with that camera's world renderers
+    Overlay        // drawn after every camera, by sorting order
+};
+
+class Renderer : public Component {
+public:
+    Renderer() = default;
+    Renderer(const Renderer& other);
+    ~Renderer() override;
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    virtual void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    virtual void SetSortingOrder(int order) { sortingOrder_ = order; }
+    int sortingLayerID() const;
+
+    virtual RenderSpace Space() const { return RenderSpace::World; }
+    virtual Camera* SpaceCamera() const { return nullptr; }
+    // Appends this renderer's drawing; `camera` is null for overlay renderers.
+    virtual void Render(DrawList& list, const Camera* camera) = 0;
+
+    // Every registered renderer (enabled, on an active object), registration order.
+    static const std::vector<Renderer*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Unregister();
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    bool registered_ = false;
+};
+
+}  // namespace engine

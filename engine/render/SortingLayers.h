@@ -1,0 +1,21 @@
+#pragma once
+// Ordered sorting layer names from content ("Default", "DialogFront", ...):
+// a renderer on a later layer draws above every renderer on an earlier one.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SortingLayers {
+public:
+    // Replaces the list; "Default" is added first when missing.
+    static void SetNames(const std::vector<std::string>& names);
+    static const std::vector<std::string>& Names();
+    // Position in the list; unknown names sort as "Default" (warned once per name).
+    static int IndexOf(std::string_view name);
+    static bool Exists(std::string_view name);
+    static void ResetDefaults();
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <stb_image_write.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_nextTextureId{1};
+}
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), name_(std::move(name)),
+      id_(g_nextTextureId++), pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+void Texture::MarkChanged() {
+    ++version_;
+    grey_.reset();
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+}
+
+void Texture::Fill(Color32 c) {
+    for (size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = c.r; pixels_[i + 1] = c.g; pixels_[i + 2] = c.b; pixels_[i + 3] = c.a;
+    }
+}
+
+std::shared_ptr<const Texture> Texture::GreyVersion() const {
+    if (grey_) return grey_;
+    auto grey = std::make_shared<Texture>(width_, height_, name_ + "#grey");
+    for (size_t i = 0; i < pixels_.size(); i += 4) {
+        const int l = (pixels_[i] * 77 + pixels_[i + 1] * 150 + pixels_[i + 2] * 29) >> 8;
+        grey->pixels_[i] = grey->pixels_[i + 1] = grey->pixels_[i + 2] = static_cast<uint8_t>(l);
+        grey->pixels_[i + 3] = pixels_[i + 3];
+    }
+    grey_ = grey;
+    return grey_;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!rgba) {
+        Log::Error(std::string("[Render] cannot convert surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(tex->Data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path) {
+    SDL_Surface* surface = IMG_Load(path.string().c_str());
+    if (!surface) {
+        Log::Error("[Render] cannot read image " + path.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto tex = FromSurface(surface, path.stem().string());
+    SDL_FreeSurface(surface);
+    return tex;
+}
+
+bool Texture::SavePng(const std::filesystem::path& path) const {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!stbi_write_png(path.string().c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
+        Log::Error("[Render] cannot write PNG " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
