@@ -1,0 +1,18 @@
+#include "home/MissionModel.h"
+
+namespace {
+std::string SlotKey(const char* field, int slot) {
+    return std::string("MissionModel_DailyJobModel_") + field + "_" + std::to_string(slot);
+}
+}  // namespace
+
+DailyJobModel::DailyJobModel(int slot)
+    : id(slot),
+      dataId(SlotKey("dataId", slot), 0),
+      RandomId(SlotKey("RandonId", slot), 0),
+      count(SlotKey("count", slot), 0),
+      claimed(SlotKey("claimed", slot), false) {}
+
+const MissionData* DailyJobModel::GetData() const { return MissionConfig::Instance().GetConfigByID(dataId.Value()); }
+
+MissionModel::MissionModel() : weeklyLoginDatesStr("MissionModel_WeeklyLoginDatesStr", "") {}
