@@ -6,6 +6,8 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/log/Log.h"
+#include "engine/formats/StringFormat.h"
+#include "ui/LocalizationManager.h"
 
 namespace {
 
@@ -125,6 +127,30 @@ std::string DataFormater::ToTimeString(TimeSpan span) {
     if (p.hours >= 10) return Digits(p.hours, 2) + ":" + Digits(p.minutes, 2) + ":" + Digits(p.seconds, 2);
     if (p.hours >= 1) return Digits(p.hours, 1) + ":" + Digits(p.minutes, 2) + ":" + Digits(p.seconds, 2);
     return Digits(p.minutes, 2) + ":" + Digits(p.seconds, 2);
+}
+
+std::string DataFormater::ToTimeString(TimeFormatType formatType, int64_t secondSum) {
+    const SpanParts p = Split(SecondsSpan(secondSum));
+    auto unit = [](const char* tag) { return LocalizationManager::Instance().GetTextByTag(tag); };
+    std::string out;
+    switch (formatType) {
+        case TimeFormatType::Days:
+            if (p.days > 0) out += FormatThousands(p.days) + unit("tag_days");
+            if (p.hours > 0) out += std::to_string(p.hours) + unit("tag_hours");
+            if (p.minutes > 0) out += std::to_string(p.minutes) + unit("tag_minutes");
+            break;
+        case TimeFormatType::Hours:
+            if (p.totalMs > 0) out += FormatThousands(p.totalMs / (kSecondsPerHour * kMsPerSecond)) + unit("tag_hours");
+            if (p.minutes > 0) out += std::to_string(p.minutes) + unit("tag_minutes");
+            break;
+        case TimeFormatType::Minutes: {
+            // Total minutes rounded to a whole number, half to even like every displayed number.
+            const double minutes = static_cast<double>(p.totalMs) / (kSecondsPerMinute * kMsPerSecond);
+            out += engine::StringFormat("{0:N0}", engine::RoundHalfToEven(minutes)) + unit("tag_minutes");
+            break;
+        }
+    }
+    return out;
 }
 
 std::string DataFormater::ToTimeHourAndMinuteString(int64_t secondSum) {

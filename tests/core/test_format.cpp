@@ -7,6 +7,8 @@
 #include "engine/clock/Calendar.h"
 #include "engine/clock/TimeZone.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "ui/LocalizationManager.h"
 
 namespace {
 
@@ -168,4 +170,31 @@ TEST(DataFormaterClock, DayAndWeekBoundaries) {
     EXPECT_EQ(DataFormater::GetWeekRefreshTime(stamp(At(2024, 3, 11, 3)), 4), stamp(At(2024, 3, 11, 4)));
     EXPECT_EQ(DataFormater::GetWeekRefreshTime(stamp(At(2024, 3, 13, 3)), 4), stamp(At(2024, 3, 18, 4)));
     EXPECT_EQ(DataFormater::GetDayTimeStamp(At(2024, 3, 7, 18, 5, 1)), stamp(At(2024, 3, 7)));
+}
+
+TEST(DataFormaterTexts, UnitTextsComeFromTheCurrentLanguage) {
+    engine::Prefs::OpenInMemory();
+    engine::Log::SetConsoleEnabled(false);
+    if (LocalizationManager::IsCreated()) LocalizationManager::Instance().Dispose();
+    struct Case {
+        TimeFormatType type;
+        int64_t seconds;
+        const char* text;
+    };
+    // The shipped English units are "d", "h" and "m".
+    const Case cases[] = {
+        {TimeFormatType::Hours, 5400, "1h30m"},
+        {TimeFormatType::Hours, 2 * 86400 + 3600, "49h"},
+        {TimeFormatType::Hours, 0, ""},
+        {TimeFormatType::Days, 2 * 86400 + 3 * 3600 + 4 * 60, "2d3h4m"},
+        {TimeFormatType::Days, 1234 * 86400LL, "1,234d"},
+        {TimeFormatType::Days, 3600, "1h"},
+        {TimeFormatType::Minutes, 90, "2m"},   // 1.5 rounds half to even
+        {TimeFormatType::Minutes, 150, "2m"},  // 2.5 too
+        {TimeFormatType::Minutes, 5400, "90m"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataFormater::ToTimeString(c.type, c.seconds), c.text) << static_cast<int>(c.type) << " " << c.seconds;
+    LocalizationManager::Instance().Dispose();
+    engine::Log::SetConsoleEnabled(true);
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The process-wide text service: every text the player reads is looked up by tag
+// in the string table of the current language.
+//
+// A language code is only used when the language list holds it (or it is the
+// fallback "en"): a stored or requested code that the list does not hold falls
+// back to English, so no outside text ever becomes part of a resource path and
+// the current language is never empty.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <pugixml.hpp>
+
+#include "core/Singleton.h"
+#include "engine/formats/StringFormat.h"
+#include "ui/LocalizationModel.h"
+
+class LocalizationManager final : public Zorvik::Utils::Singleton<LocalizationManager> {
+    friend class Zorvik::Utils::Singleton<LocalizationManager>;
+
+public:
+    LocalizationModel& Model() { return *model_; }
+
+    // The current language's text of the tag formatted with the arguments, with
+    // every backslash-n turned into a line break. Empty tag: empty text; unknown
+    // tag: "(unset tag)".
+    std::string GetTextByTag(std::string_view tag, std::span<const engine::FormatArg> param = {});
+    template <class... Args>
+        requires(sizeof...(Args) > 0 &&
+                 !(std::is_convertible_v<const Args&, std::span<const engine::FormatArg>> || ...))
+    std::string GetTextByTag(std::string_view tag, const Args&... args) {
+        const engine::FormatArg list[] = {engine::MakeFormatArg(args)...};
+        return GetTextByTag(tag, std::span<const engine::FormatArg>(list, sizeof...(Args)));
+    }
+
+    // Switches language (the language dialog calls it).
+    void SetLanguage(const std::string& code);
+
+    // True for "zh", "zh_HK", "ko" and "ja".
+    bool IsAsianCharactor() const;
+
+    // Start-up load of the current language's table.
+    void Init();
+    // Loads "strings-" + lower-case code (English in its place when missing) into
+    // `document`; false when the requested table was missing.
+    bool ReadFormXML(const std::string& langCode, pugi::xml_document& document);
+
+    // Whether the language list holds the code ("en" always qualifies).
+    static bool IsKnownLanguage(std::string_view code);
+
+private:
+    LocalizationManager();
+    // The root element "Resources" of a parsed table (an empty node when absent).
+    static pugi::xml_node RootOf(const pugi::xml_document& document);
+
+    std::unique_ptr<LocalizationModel> model_;
+};
