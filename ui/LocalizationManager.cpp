@@ -35,7 +35,7 @@ bool LocalizationManager::IsKnownLanguage(std::string_view code) {
 }
 
 void LocalizationManager::Init() {
-    pugi::xml_document document;
+    std::optional<engine::XmlDocument> document;
     const std::string code = model_->CurrentLanguageCode;
     if (!IsKnownLanguage(code)) {
         engine::Log::Error("[Localization] stored language \"" + Printable(code) +
@@ -55,7 +55,7 @@ void LocalizationManager::Init() {
     }
 }
 
-bool LocalizationManager::ReadFormXML(const std::string& langCode, pugi::xml_document& document) {
+bool LocalizationManager::ReadFormXML(const std::string& langCode, std::optional<engine::XmlDocument>& document) {
     const std::string lower = engine::ToLowerAscii(langCode);
     bool found = true;
     std::optional<std::string> text = engine::Resources::LoadText("strings-" + lower);
@@ -69,25 +69,28 @@ bool LocalizationManager::ReadFormXML(const std::string& langCode, pugi::xml_doc
     }
     document.reset();
     if (text) {
-        const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size());
-        if (!parsed) {
-            engine::Log::Error("[Localization] string table of " + lower + " is not valid XML: " +
-                               parsed.description());
-            document.reset();
+        auto parsed = engine::XmlDocument::Parse(*text);
+        if (parsed) {
+            document = std::move(parsed).value();
+        } else {
+            engine::Log::Error("[Localization] string table of " + lower + " is not valid XML: " + parsed.error());
         }
     }
     return found;
 }
 
-pugi::xml_node LocalizationManager::RootOf(const pugi::xml_document& document) {
-    pugi::xml_node root = document.child("Resources");
-    if (!root && document.first_child())
+engine::XmlElement LocalizationManager::RootOf(const std::optional<engine::XmlDocument>& document) {
+    if (!document) return {};
+    engine::XmlElement root = document->Root();
+    if (root.Name() != "Resources") {
         engine::Log::Error("[Localization] string table has no root element \"Resources\"");
+        return {};
+    }
     return root;
 }
 
 void LocalizationManager::SetLanguage(const std::string& code) {
-    pugi::xml_document document;
+    std::optional<engine::XmlDocument> document;
     if (!IsKnownLanguage(code)) {
         engine::Log::Error("[Localization] language \"" + Printable(code) +
                            "\" is not in the language list, using \"en\"");

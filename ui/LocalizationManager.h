@@ -7,15 +7,15 @@
 // back to English, so no outside text ever becomes part of a resource path and
 // the current language is never empty.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include <pugixml.hpp>
-
 #include "core/Singleton.h"
 #include "engine/formats/StringFormat.h"
+#include "engine/formats/Xml.h"
 #include "ui/LocalizationModel.h"
 
 class LocalizationManager final : public Zorvik::Utils::Singleton<LocalizationManager> {
@@ -46,15 +46,15 @@ public:
     void Init();
     // Loads "strings-" + lower-case code (English in its place when missing) into
     // `document`; false when the requested table was missing.
-    bool ReadFormXML(const std::string& langCode, pugi::xml_document& document);
+    bool ReadFormXML(const std::string& langCode, std::optional<engine::XmlDocument>& document);
 
     // Whether the language list holds the code ("en" always qualifies).
     static bool IsKnownLanguage(std::string_view code);
 
 private:
     LocalizationManager();
-    // The root element "Resources" of a parsed table (an empty node when absent).
-    static pugi::xml_node RootOf(const pugi::xml_document& document);
+    // The root element "Resources" of a parsed table (a null element when absent).
+    static engine::XmlElement RootOf(const std::optional<engine::XmlDocument>& document);
 
     std::unique_ptr<LocalizationModel> model_;
 };

@@ -19,7 +19,7 @@ std::string LocalizationModel::GetTextByTag(std::string_view tag, std::span<cons
     return engine::FormatComposite(it->second, param);
 }
 
-void LocalizationModel::SetLanguage(const std::string& code, const pugi::xml_node& rootElement,
+void LocalizationModel::SetLanguage(const std::string& code, const engine::XmlElement& rootElement,
                                     const Language* language) {
     CurrentLanguage = language ? std::optional<Language>(*language) : std::nullopt;
     CurrentLanguageCode = code;
@@ -28,12 +28,11 @@ void LocalizationModel::SetLanguage(const std::string& code, const pugi::xml_nod
     LocalizationEvent::OnLanguageChangedEvent.Invoke(code);
 }
 
-void LocalizationModel::LoadAllText(const pugi::xml_node& rootElement) {
+void LocalizationModel::LoadAllText(const engine::XmlElement& rootElement) {
     _tagToText.clear();
-    for (pugi::xml_node child = rootElement.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
-        const std::string name = child.attribute("name").value();
-        const std::string text = child.attribute("text").value();
+    for (const engine::XmlElement& child : rootElement.Children()) {
+        const std::string name = child.Attribute("name");
+        const std::string text = child.Attribute("text");
         if (_tagToText.count(name) != 0) {
             engine::Log::Error("Add tag :" + name + " is duplicate");
             continue;

@@ -11,9 +11,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <pugixml.hpp>
-
 #include "engine/formats/StringFormat.h"
+#include "engine/formats/Xml.h"
 #include "ui/LocalizationConfig.h"
 
 class LocalizationModel {
@@ -38,9 +37,9 @@ public:
     std::string GetTextByTag(std::string_view tag, std::span<const engine::FormatArg> param) const;
     // Makes a language current: row, code, stored choice, the table's texts, then
     // raises LocalizationEvent::OnLanguageChangedEvent(code).
-    void SetLanguage(const std::string& code, const pugi::xml_node& rootElement, const Language* language);
+    void SetLanguage(const std::string& code, const engine::XmlElement& rootElement, const Language* language);
     // Refills the map from a table's root element; a duplicate tag keeps its first text.
-    void LoadAllText(const pugi::xml_node& rootElement);
+    void LoadAllText(const engine::XmlElement& rootElement);
     bool IsUsingEnglish() const { return CurrentLanguageCode == EnglishLanguageCode; }
     // "cn" for Chinese or Simplified Chinese devices, "cns" for Traditional, else "en".
     std::string GetSystemLanguageCode() const;
