@@ -117,7 +117,6 @@ int main(int argc, char** argv) {
     int code = 0;
     if (runner && runner->status() == ScriptRunner::Status::Failed) {
         code = runner->exitCode();
-        Log::Error(runner->failure());
     }
     Log::Info("gearfront stopped, exit code " + std::to_string(code));
     Prefs::Close();

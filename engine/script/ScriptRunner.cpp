@@ -1,6 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -8,7 +9,13 @@
 namespace engine {
 namespace {
 constexpr int kScriptPointer = 0;
+
+std::string Seconds(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
 }
+}  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptHost& host)
     : commands_(std::move(commands)), host_(host) {}
@@ -156,14 +163,14 @@ bool ScriptRunner::Step(const ScriptCommand& cmd, double) {
         case ScriptOp::ExpectText:
             if (host_.FindText(cmd.words[0])) return true;
             if (elapsed_ >= cmd.seconds) {
-                Fail(cmd, 3, "text \"" + cmd.words[0] + "\" did not show within " + std::to_string(cmd.seconds) + " s");
+                Fail(cmd, 3, "text \"" + cmd.words[0] + "\" did not show within " + Seconds(cmd.seconds) + " s");
             }
             return false;
         case ScriptOp::ExpectScene: {
             const std::string scene = host_.ActiveScene();
             if (scene == cmd.words[0]) return true;
             if (elapsed_ >= cmd.seconds) {
-                Fail(cmd, 3, "scene \"" + cmd.words[0] + "\" not reached within " + std::to_string(cmd.seconds) +
+                Fail(cmd, 3, "scene \"" + cmd.words[0] + "\" not reached within " + Seconds(cmd.seconds) +
                                  " s (active: \"" + scene + "\")");
             }
             return false;
