@@ -221,6 +221,7 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) 
 }
 
 template <class T>
+    requires std::is_class_v<T>
 T* Object::Instantiate(const T* component, GameObject* parent, bool worldPositionStays) {
     if (!component || !component->gameObject()) return nullptr;
     const GameObject* src = component->gameObject();

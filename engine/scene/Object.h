@@ -3,6 +3,7 @@
 // block its handles share; offers Instantiate / Destroy.
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
@@ -50,6 +51,7 @@ public:
                                    bool worldPositionStays = false);
     // Clones the component's object; returns the clone's matching component.
     template <class T>
+        requires std::is_class_v<T>
     static T* Instantiate(const T* component, GameObject* parent = nullptr, bool worldPositionStays = false);
 
 protected:

@@ -1,0 +1,80 @@
+#include "SceneTestSupport.h"
+
+#include "engine/scene/Layers.h"
+
+using namespace engine;
+using namespace scene_test;
+
+class Finding : public EngineTest {};
+
+TEST_F(Finding, FindByTypeFollowsCreationOrderAndActivity) {
+    GameObject* a = GameObject::Create("a");
+    auto* ra = a->AddComponent<Recorder>("a");
+    GameObject* b = GameObject::Create("b");
+    b->SetActive(false);
+    auto* rb = b->AddComponent<Recorder>("b");
+    GameObject* c = GameObject::Create("c");
+    auto* rc = c->AddComponent<Recorder>("c");
+
+    EXPECT_EQ(FindObjectOfType<Recorder>(), ra);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{ra, rc}));
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{ra, rb, rc}));
+    Object::Destroy(a);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), rc);
+    EXPECT_EQ(GameObject::Find("c"), c);
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
+TEST_F(Finding, ComponentsInChildrenAreSelfFirstDepthFirst) {
+    GameObject* root = GameObject::Create("root");
+    auto* r0 = root->AddComponent<Recorder>("0");
+    GameObject* x = GameObject::Create("x", root);
+    auto* r1 = x->AddComponent<Recorder>("1");
+    GameObject* xx = GameObject::Create("xx", x);
+    auto* r2 = xx->AddComponent<Recorder>("2");
+    GameObject* y = GameObject::Create("y", root);
+    y->SetActive(false);
+    auto* r3 = y->AddComponent<Recorder>("3");
+
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{r0, r1, r2}));
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{r0, r1, r2, r3}));
+    EXPECT_EQ(y->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(y->GetComponentInChildren<Recorder>(true), r3);
+    EXPECT_EQ(xx->GetComponentInParent<Recorder>(), r2);
+    EXPECT_EQ(root->GetComponentInFirstChild<Recorder>(), r1);
+    EXPECT_EQ(root->GetOrAddComponent<Recorder>(), r0);
+    EXPECT_EQ(root->FindChild("x/xx"), xx);
+    EXPECT_EQ(root->FindChild("x/nope"), nullptr);
+}
+
+TEST_F(Finding, SiblingOrder) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", p);
+    GameObject* b = GameObject::Create("b", p);
+    GameObject* c = GameObject::Create("c", p);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(p->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(p->GetChild(2), a);
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(p->GetChild(0), b);
+    EXPECT_EQ(p->GetChild(5), nullptr);  // logged, no crash
+}
+
+TEST_F(Finding, LayersAndTags) {
+    Layers::SetNames({"Default", "Solider1", "Solider2", "Solider3", "Solider4"});
+    EXPECT_EQ(Layers::NameToLayer("Solider3"), 3);
+    EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
+    EXPECT_EQ(Layers::LayerToName(1), "Solider1");
+    EXPECT_EQ(Layers::LayerToName(40), "");
+    EXPECT_EQ(Layers::GetMask({"Default", "Solider2"}), 0b101u);
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", p);
+    p->SetLayerRecursively(4);
+    EXPECT_EQ(c->layer(), 4);
+    c->SetTag("Ground");
+    EXPECT_TRUE(c->CompareTag("Ground"));
+    EXPECT_EQ(GameObject::FindWithTag("Ground"), c);
+    Layers::ResetDefaults();
+}
