@@ -130,12 +130,13 @@ void TweenOptions<Self>::Kill(bool complete) {
 
 template <class Self>
 bool TweenOptions<Self>::IsActive() const {
-    return core() != nullptr;
+    auto* c = core();
+    return c && !c->TargetGone();
 }
 template <class Self>
 bool TweenOptions<Self>::IsPlaying() const {
     auto* c = core();
-    return c && c->playing && !c->completed();
+    return c && c->playing && !c->completed() && !c->TargetGone();
 }
 template <class Self>
 bool TweenOptions<Self>::IsComplete() const {
