@@ -93,7 +93,7 @@ void MainThread::Drain() {
     {
         std::lock_guard lock(q.mutex);
         tasks.swap(q.tasks);
-        const double now = Time::realtimeSinceStartupAsDouble();
+        const double now = Time::realtimeSinceStartupAsDouble() + 1e-6;  // float sums land a hair short
         std::vector<Delay> keep;
         for (auto& d : q.delays) (d.due <= now ? due : keep).push_back(std::move(d));
         q.delays.swap(keep);

@@ -152,11 +152,15 @@ bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name, 
 }
 
 namespace {
+// Frame deltas summed in floating point land a hair short of exact multiples
+// (30 x 1/60 s < 0.5 s); a wait that is due within this margin is due.
+constexpr double kTimeEpsilon = 1e-6;
+
 bool DueInFrame(const WaitSpec& w, int64_t frame) {
     switch (w.kind) {
         case WaitKind::NextFrame: return frame > w.frame;
-        case WaitKind::Seconds: return frame > w.frame && Time::timeAsDouble() >= w.until;
-        case WaitKind::RealSeconds: return frame > w.frame && Time::realtimeSinceStartupAsDouble() >= w.until;
+        case WaitKind::Seconds: return frame > w.frame && Time::timeAsDouble() + kTimeEpsilon >= w.until;
+        case WaitKind::RealSeconds: return frame > w.frame && Time::realtimeSinceStartupAsDouble() + kTimeEpsilon >= w.until;
         case WaitKind::Frames: return frame >= w.frame;
         case WaitKind::Poll: return frame > w.frame && w.poll && w.poll();
         default: return false;

@@ -54,7 +54,7 @@ void SceneGraph::DestroyAfter(GameObject* o, double scaledSeconds) {
 void SceneGraph::RunTimedDestroys() {
     auto& list = G().timedDestroys;
     if (list.empty()) return;
-    const double now = Time::timeAsDouble();
+    const double now = Time::timeAsDouble() + 1e-6;  // float sums land a hair short
     std::vector<detail::ControlPtr> due;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const detail::TimedDestroy& t) {
