@@ -1,0 +1,236 @@
+#include "engine/gui/Gui.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "engine/device/DeviceProfile.h"
+#include "engine/gui/GuiKit.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/FrameHooks.h"
+#include "engine/runtime/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct GuiState {
+    ImGuiContext* context = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int hookId = -1;
+    int nextDrawerId = 1;
+    std::map<int, std::function<void()>> drawers;
+    float displayW = 0, displayH = 0;
+    int framesBuilt = 0;
+    int lastVertices = 0;
+    bool inFrame = false;
+    float pointerX = -FLT_MAX, pointerY = -FLT_MAX;
+    bool pointerDown = false;
+};
+
+GuiState& State() {
+    static GuiState* s = new GuiState();
+    return *s;
+}
+
+}  // namespace
+
+void Gui::Init() {
+    GuiState& s = State();
+    if (s.context) return;
+    IMGUI_CHECKVERSION();
+    s.context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // window placement is the pages' business, not a file's
+    io.LogFilename = nullptr;
+    if (std::filesystem::exists(kLatinFont)) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        io.Fonts->AddFontFromFileTTF(kLatinFont, GuiKit::kBaseFontSize, &config);
+    } else {
+        io.Fonts->AddFontDefault();
+    }
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas
+    if (s.displayW <= 0) {
+        s.displayW = static_cast<float>(DeviceProfile::ScreenWidth());
+        s.displayH = static_cast<float>(DeviceProfile::ScreenHeight());
+    }
+    GuiKit::ApplySkin(GuiSkin{});
+    s.hookId = FrameHooks::Add(FramePhase::Render, [] { Gui::Frame(Time::unscaledDeltaTime()); }, kRenderOrder);
+}
+
+void Gui::Shutdown() {
+    GuiState& s = State();
+    if (!s.context) return;
+    DetachRenderer();
+    if (s.hookId >= 0) FrameHooks::Remove(s.hookId);
+    s.hookId = -1;
+    ImGui::DestroyContext(s.context);
+    s.context = nullptr;
+    s.framesBuilt = 0;
+    s.lastVertices = 0;
+}
+
+bool Gui::IsInitialized() {
+    return State().context != nullptr;
+}
+
+void Gui::AttachRenderer(SDL_Window* window, SDL_Renderer* renderer) {
+    Init();
+    GuiState& s = State();
+    if (s.renderer) DetachRenderer();
+    if (!window || !renderer) return;
+    if (!ImGui_ImplSDL2_InitForSDLRenderer(window) || !ImGui_ImplSDLRenderer_Init(renderer)) {
+        Log::Error("[Gui] the window back end could not start; the developer GUI is not drawn");
+        return;
+    }
+    s.window = window;
+    s.renderer = renderer;
+}
+
+void Gui::DetachRenderer() {
+    GuiState& s = State();
+    if (!s.renderer) return;
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    s.renderer = nullptr;
+    s.window = nullptr;
+}
+
+bool Gui::HasRenderer() {
+    return State().renderer != nullptr;
+}
+
+bool Gui::ProcessEvent(const SDL_Event& event) {
+    GuiState& s = State();
+    if (!s.context || !s.renderer) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+            return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        default:
+            return false;
+    }
+}
+
+bool Gui::WantsPointer() {
+    return State().context && ImGui::GetIO().WantCaptureMouse;
+}
+
+bool Gui::WantsKeyboard() {
+    return State().context && ImGui::GetIO().WantCaptureKeyboard;
+}
+
+int Gui::AddDrawer(std::function<void()> drawer) {
+    Init();
+    GuiState& s = State();
+    const int id = s.nextDrawerId++;
+    s.drawers[id] = std::move(drawer);
+    return id;
+}
+
+void Gui::RemoveDrawer(int id) {
+    State().drawers.erase(id);
+}
+
+int Gui::DrawerCount() {
+    return static_cast<int>(State().drawers.size());
+}
+
+void Gui::SetDisplaySize(float width, float height) {
+    State().displayW = std::max(1.0f, width);
+    State().displayH = std::max(1.0f, height);
+}
+
+float Gui::DisplayWidth() {
+    GuiState& s = State();
+    return s.displayW > 0 ? s.displayW : static_cast<float>(DeviceProfile::ScreenWidth());
+}
+
+float Gui::DisplayHeight() {
+    GuiState& s = State();
+    return s.displayH > 0 ? s.displayH : static_cast<float>(DeviceProfile::ScreenHeight());
+}
+
+int Gui::FramesBuilt() {
+    return State().framesBuilt;
+}
+
+int Gui::LastVertexCount() {
+    return State().lastVertices;
+}
+
+void Gui::InjectPointer(float x, float y, bool down) {
+    State().pointerX = x;
+    State().pointerY = y;
+    State().pointerDown = down;
+}
+
+void Gui::Frame(float dt) {
+    Init();
+    GuiState& s = State();
+    if (s.inFrame) return;  // a drawer asking for a frame would nest
+    ImGuiIO& io = ImGui::GetIO();
+    const float displayW = DisplayWidth(), displayH = DisplayHeight();
+    if (s.renderer) {
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        // The window shows the device screen scaled; GUI coordinates are the
+        // device's pixels, so the mouse is mapped from window to screen.
+        int winW = 0, winH = 0, outW = 0, outH = 0;
+        SDL_GetWindowSize(s.window, &winW, &winH);
+        SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+        if (winW > 0 && winH > 0) {
+            const float sx = displayW / static_cast<float>(winW), sy = displayH / static_cast<float>(winH);
+            if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x * sx, io.MousePos.y * sy);
+        }
+        io.DisplaySize = ImVec2(displayW, displayH);
+        if (outW > 0 && outH > 0)
+            io.DisplayFramebufferScale = ImVec2(static_cast<float>(outW) / displayW, static_cast<float>(outH) / displayH);
+    } else {
+        io.DisplaySize = ImVec2(displayW, displayH);
+        io.DisplayFramebufferScale = ImVec2(1, 1);
+        io.MousePos = ImVec2(s.pointerX, s.pointerY);
+        io.MouseDown[0] = s.pointerDown;
+    }
+    io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
+    s.inFrame = true;
+    ImGui::NewFrame();
+    GuiKit::BeginFrame();
+    std::vector<int> ids;
+    for (const auto& [id, fn] : s.drawers) ids.push_back(id);
+    for (int id : ids) {
+        auto it = s.drawers.find(id);  // a drawer may remove another
+        if (it != s.drawers.end()) {
+            auto fn = it->second;
+            fn();
+        }
+    }
+    GuiKit::EndFrame();
+    ImGui::Render();
+    s.inFrame = false;
+    ++s.framesBuilt;
+    ImDrawData* data = ImGui::GetDrawData();
+    s.lastVertices = data ? data->TotalVtxCount : 0;
+    if (s.renderer && data) ImGui_ImplSDLRenderer_RenderDrawData(data);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The developer GUI: one Dear ImGui frame per game frame, drawn above the
+// game. Developer pages add a drawer (their GUI pass); the frame hook at the
+// end of the render phase builds the frame and, when a renderer is attached,
+// draws it. Headless runs build the same frame without drawing it. Pointer
+// input over a GUI window does not reach the game: the pointer code asks
+// WantsPointer() before it claims a pointer.
+#include <functional>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Gui {
+public:
+    // Render-phase order of the frame hook (late: drawn above everything).
+    static constexpr int kRenderOrder = 1000;
+
+    // Creates the ImGui context (null back end), builds the font atlas and
+    // registers the frame hook. Idempotent; called on first use.
+    static void Init();
+    static void Shutdown();
+    static bool IsInitialized();
+
+    // The window back end (called by engine/render once it has a window).
+    static void AttachRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    static void DetachRenderer();
+    static bool HasRenderer();
+    // Feeds one window event; true when the GUI takes it (pointer over a GUI
+    // window, or typing into a GUI text field).
+    static bool ProcessEvent(const SDL_Event& event);
+
+    static bool WantsPointer();
+    static bool WantsKeyboard();
+
+    // GUI passes, run in registration order inside each frame.
+    static int AddDrawer(std::function<void()> drawer);
+    static void RemoveDrawer(int id);
+    static int DrawerCount();
+
+    // Builds (and with a renderer, draws) one frame; the frame hook calls it.
+    // dt <= 0 uses 1/60 s.
+    static void Frame(float dt = 0);
+    // GUI coordinate space: the device screen in pixels (1080 x 1920 by
+    // default, the device profile's size); the window back end maps the
+    // window's pixels onto it.
+    static void SetDisplaySize(float width, float height);
+    static float DisplayWidth();
+    static float DisplayHeight();
+    static int FramesBuilt();
+    // Vertex count of the last built frame (tests check something was drawn).
+    static int LastVertexCount();
+
+    // Headless test input: pointer position (GUI pixels) and button state for
+    // the next frame.
+    static void InjectPointer(float x, float y, bool down);
+};
+
+}  // namespace engine
