@@ -1,0 +1,112 @@
+#include "core/GameTestSupport.h"
+#include "core/ScriptableConfigGroup.h"
+#include "home/ConstDataConfig.h"
+
+using namespace game_test;
+
+namespace tables_test {
+
+struct SampleRow : IConfig {
+    int id = 0;
+    std::string name;
+    int ID() const override { return id; }
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(SampleRow, id, name)
+};
+
+class SampleConfig final : public ScriptableConfigGroup<SampleRow, SampleConfig> {};
+
+}  // namespace tables_test
+
+using tables_test::SampleConfig;
+
+class ContentTables : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        UsePrivateResources();
+        SampleConfig::ClearCache();
+        ConstDataConfig::ClearCache();
+    }
+    void TearDown() override {
+        SampleConfig::ClearCache();
+        ConstDataConfig::ClearCache();
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(ContentTables, DuplicateIdKeepsTheFirstRowAndReportsOnce) {
+    WriteTable("SampleConfig", R"([{"id":1,"name":"a"},{"id":2,"name":"b"},{"id":2,"name":"c"},{"id":5,"name":"d"}])");
+    SampleConfig& table = SampleConfig::Instance();
+    ASSERT_NE(table.GetConfigByID(2), nullptr);
+    EXPECT_EQ(table.GetConfigByID(2)->name, "b");
+    EXPECT_EQ(table.GetConfigByID(5)->name, "d");
+    EXPECT_EQ(table.All().size(), 4u);
+    EXPECT_EQ(table.GetIDMax(), 5);
+    SampleConfig::Instance();
+    EXPECT_EQ(CountLines(engine::LogType::Error, "tables_test.SampleRow config with same ID: 2"), 1);
+    const tables_test::SampleRow* row = nullptr;
+    EXPECT_TRUE(table.TryGetConfigByID(1, row));
+    EXPECT_EQ(row->name, "a");
+    EXPECT_FALSE(table.TryGetConfigByID(3, row));
+    EXPECT_EQ(row, nullptr);
+    EXPECT_FALSE(table.HasConfigByID(3));
+    EXPECT_EQ(engine::Log::ErrorCount(), 1);  // an absent id is not logged
+}
+
+TEST_F(ContentTables, NullRowIsReportedByIndexOnceAndTheOthersServe) {
+    WriteTable("SampleConfig", R"({"_configs": [{"id":1},{"id":2},{"id":3},null,{"id":4}]})");
+    SampleConfig::Instance();
+    SampleConfig::Instance();
+    EXPECT_EQ(CountLines(engine::LogType::Error, "ScriptableConfigGroup [SampleConfig]'s 3 item is null."), 1);
+    EXPECT_NE(SampleConfig::Instance().GetConfigByID(4), nullptr);
+}
+
+TEST_F(ContentTables, TableWithoutUsableRowsReportsItsNullRowsOnEveryAccess) {
+    WriteTable("SampleConfig", R"([null])");
+    SampleConfig::Instance();
+    SampleConfig::Instance();
+    EXPECT_EQ(CountLines(engine::LogType::Error, "ScriptableConfigGroup [SampleConfig]'s 0 item is null."), 2);
+}
+
+TEST_F(ContentTables, MissingAssetWarnsOnceAndGivesOneEmptyTable) {
+    SampleConfig& first = SampleConfig::Instance();
+    SampleConfig& second = SampleConfig::Instance();
+    EXPECT_EQ(&first, &second);
+    EXPECT_TRUE(first.All().empty());
+    EXPECT_EQ(first.GetConfigByID(1), nullptr);
+    EXPECT_EQ(first.GetIDMax(), 0);
+    EXPECT_EQ(CountLines(engine::LogType::Warning, "No instance of SampleConfig found, using default values"), 1);
+}
+
+TEST_F(ContentTables, BrokenAssetsAndRowsAreReportedAndNeverCrash) {
+    struct Case {
+        const char* json;
+        size_t rows;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"[{\"id\":1}, {\"id\":\"two\"}]", 1, "ScriptableConfigGroup [SampleConfig]'s 1 item is broken"},
+        {"{\"rows\": []}", 0, "ScriptableConfigGroup [SampleConfig] is not a table of rows."},
+        {"[{\"id\":1}", 0, "No instance of SampleConfig found, using default values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        SampleConfig::ClearCache();
+        lines_.clear();
+        WriteTable("SampleConfig", c.json);
+        EXPECT_EQ(SampleConfig::Instance().All().size(), c.rows);
+        EXPECT_EQ(CountContaining(c.line), 1);
+    }
+}
+
+TEST_F(ContentTables, ConstantsFallBackToTheCallersDefault) {
+    WriteTable("ConstDataConfig", R"([{"id":3,"numberValue":4.9},{"id":99,"numberValue":2.5,"stringValue":"s"}])");
+    EXPECT_EQ(ConstDataConfig::GetNumber(99, 0), 2.5f);
+    EXPECT_EQ(ConstDataConfig::GetNumber(7, 0), 0.0f);
+    EXPECT_EQ(ConstDataConfig::GetString(99, "d"), "s");
+    EXPECT_EQ(ConstDataConfig::GetString(7, "d"), "d");
+    EXPECT_EQ(ConstDataConfig::GetHeroRecruitNeedPieceCount(), 4);
+    ConstDataConfig::ClearCache();
+    WriteTable("ConstDataConfig", R"([{"id":3,"numberValue":-4.9}])");
+    EXPECT_EQ(ConstDataConfig::GetHeroRecruitNeedPieceCount(), -4);
+}
