@@ -270,7 +270,10 @@ void ForEachUpdatable(F&& f) {
     const size_t n = r.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = r[i];
-        if (c && c->enabled() && !c->IsDestroyed() && c->gameObject()->activeInHierarchy()) f(c);
+        // Transforms have no per-frame callbacks.
+        if (c && c->enabled() && !c->IsDestroyed() && c->gameObject()->activeInHierarchy() &&
+            c != static_cast<Component*>(c->gameObject()->transform()))
+            f(c);
     }
 }
 }  // namespace
