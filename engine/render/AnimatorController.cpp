@@ -268,6 +268,7 @@ AnimatorController Parse(const Json& j, std::string name) {
         for (const auto& tj : ArrayOrEmpty(states[i], "transitions"))
             c.states[i].transitions.push_back(ParseTransition(tj, c, stateIndex));
     for (const auto& tj : ArrayOrEmpty(j, "anyState")) c.anyStateTransitions.push_back(ParseTransition(tj, c, stateIndex));
+    c.unscaledTime = BoolOr(j, "unscaledTime", false);
     const std::string def = StringOr(j, "defaultState", "");
     if (!def.empty()) {
         auto it = stateIndex.find(def);

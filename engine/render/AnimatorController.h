@@ -11,6 +11,7 @@
 //        "relative": false, "interpolation": "linear|smooth|step",
 //        "keys": [ {"t": 0, "v": [1, 1, 1]}, {"t": 0.2, "v": [1, 1.05, 1]} ] } ] } ],
 //   "defaultState": "Idle",                      (else the first state)
+//   "unscaledTime": false,                       (true: keeps running at time scale 0)
 //   "states": [ {"name": "Idle", "clip": "Idle", "speed": 1,
 //       "transitions": [ {"to": "Move", "conditions": [
 //           {"parameter": "State", "mode": "equals|notEquals|greater|less|if|ifNot", "threshold": 1}],
@@ -97,6 +98,9 @@ public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions;
     int defaultState = 0;
+    // "unscaledTime": true makes animators of this controller run on unscaled
+    // time by default (dialogs that open while the game is paused).
+    bool unscaledTime = false;
 
     // The animator's hash of names (32-bit FNV-1a); state and parameter lookups by hash use it.
     static int StringToHash(std::string_view name);
