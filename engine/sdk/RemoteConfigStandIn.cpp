@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/sdk/StandInSupport.h"
 
 namespace engine {
@@ -172,8 +173,21 @@ void RemoteConfigStandIn::FetchAsync(int64_t cacheExpirationSeconds, std::functi
     std::optional<std::map<std::string, std::string>> values;
     const std::string source = source_.empty() ? (StandIn::DataDir() / "remote_config.json").string() : source_;
     if (IsUrl(source)) {
-        error = "no web client for " + source;
-    } else {
+        auto request = WebRequest::Get(source);
+        request->SetTimeout(15);
+        WebRequest::SendAndForget(std::move(request), [this, generation, done = std::move(done)](WebRequest& r) mutable {
+            if (generation != generation_) return;
+            std::string err;
+            std::optional<std::map<std::string, std::string>> fetched;
+            if (r.Result() == WebRequestResult::Success) fetched = ParseValues(r.DownloadedText(), err);
+            else err = r.Error().empty() ? ToString(r.Result()) : r.Error();
+            if (!fetched) Log::Error("[RemoteConfig] fetch from " + r.Url() + " failed: " + err);
+            FinishFetch(fetched ? std::move(*fetched) : std::map<std::string, std::string>{}, fetched.has_value(), err,
+                        std::move(done));
+        });
+        return;
+    }
+    {
         std::ifstream in(source, std::ios::binary);
         if (!in) {
             values.emplace();  // no file: nothing remote, defaults stay in force
@@ -193,6 +207,13 @@ void RemoteConfigStandIn::CompleteFetch(std::map<std::string, std::string> value
     const uint64_t generation = generation_;
     StandIn::Post([this, generation, values = std::move(values), ok, error, done = std::move(done)]() mutable {
         if (generation != generation_) return;
+        FinishFetch(std::move(values), ok, error, std::move(done));
+    });
+}
+
+void RemoteConfigStandIn::FinishFetch(std::map<std::string, std::string> values, bool ok, const std::string& error,
+                                      std::function<void(TaskResult)> done) {
+    {
         lastFetchTimeMs_ = StandIn::NowMs();
         TaskResult r;
         if (ok) {
@@ -208,7 +229,7 @@ void RemoteConfigStandIn::CompleteFetch(std::map<std::string, std::string> value
             r.error = error;
         }
         if (done) done(r);
-    });
+    }
 }
 
 void RemoteConfigStandIn::ActivateAsync(std::function<void(bool)> done) {

@@ -80,6 +80,8 @@ private:
     FetchOutcome NextOutcome();
     void CompleteFetch(std::map<std::string, std::string> values, bool ok, const std::string& error,
                        std::function<void(TaskResult)> done);
+    void FinishFetch(std::map<std::string, std::string> values, bool ok, const std::string& error,
+                     std::function<void(TaskResult)> done);
 
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> fetched_;
