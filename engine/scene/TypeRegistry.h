@@ -64,3 +64,9 @@ public:                                                                         
     std::unique_ptr<::engine::Component> CloneComponent() const override {                       \
         return ::engine::detail::CloneAs<Type>(*this);                                            \
     }
+
+// Stored-value type names (preference keys record these).
+GF_TYPE_NAME(int, "System.Int32")
+GF_TYPE_NAME(bool, "System.Boolean")
+GF_TYPE_NAME(float, "System.Single")
+GF_TYPE_NAME(std::string, "System.String")

@@ -78,3 +78,14 @@ TEST_F(Finding, LayersAndTags) {
     EXPECT_EQ(GameObject::FindWithTag("Ground"), c);
     Layers::ResetDefaults();
 }
+
+TEST_F(Finding, TypeNamesHaveFullAndShortForms) {
+    EXPECT_EQ(TypeOf<Recorder>().fullName, "Test.Recorder");
+    EXPECT_EQ(TypeOf<Recorder>().shortName, "Recorder");
+    EXPECT_EQ(TypeOf<int>().fullName, "System.Int32");
+    EXPECT_EQ(TypeOf<std::string>().shortName, "String");
+    EXPECT_EQ(TypeRegistry::FindByShortName("Recorder"), &TypeOf<Recorder>());
+    GameObject* o = GameObject::Create("o");
+    Component* c = o->AddComponent<Recorder>("x");
+    EXPECT_EQ(c->GetTypeInfo().fullName, "Test.Recorder");
+}
