@@ -181,6 +181,7 @@ void AdsStandIn::LoadSettings() {
         if (j.contains("precision")) precision_ = j.at("precision").get<std::string>();
         if (j.contains("show_duration_s")) showDuration_ = j.at("show_duration_s").get<double>();
         if (j.contains("reward_after_s")) rewardAfter_ = j.at("reward_after_s").get<double>();
+        if (j.contains("pause_app_during_show")) pauseAppDuringShow_ = j.at("pause_app_during_show").get<bool>();
         if (j.contains("reward_label")) rewardLabel_ = j.at("reward_label").get<std::string>();
         if (j.contains("reward_amount")) rewardAmount_ = j.at("reward_amount").get<int>();
         if (j.contains("outcomes")) {
@@ -307,6 +308,10 @@ void AdsStandIn::Show(const std::string& unit, AdFormat format, const std::strin
                        StandIn::NowSeconds(), showId};
     StandIn::Post([this, gen, unit, rewarded, info] {
         if (gen != generation_) return;
+        if (pauseAppDuringShow_ && !pausedByShow_ && showing_) {
+            pausedByShow_ = true;
+            Application::EnterBackground();
+        }
         RecordEvent(rewarded ? "rewarded_displayed" : "interstitial_displayed", unit, &info);
         (rewarded ? OnRewardedAdDisplayed : OnInterstitialDisplayed).Invoke(unit, info);
         RecordEvent(rewarded ? "rewarded_revenue_paid" : "interstitial_revenue_paid", unit, &info);
@@ -388,6 +393,10 @@ void AdsStandIn::Close(bool early) {
     }
     StandIn::Post([this, gen, s, info, rewarded, early] {
         if (gen != generation_) return;
+        if (pausedByShow_) {
+            pausedByShow_ = false;
+            Application::ReturnFromBackground();
+        }
         RecordEvent(rewarded ? "rewarded_hidden" : "interstitial_hidden", s.unit, &info,
                     nlohmann::ordered_json{{"early", early}});
         (rewarded ? OnRewardedAdHidden : OnInterstitialHidden).Invoke(s.unit, info);
@@ -535,6 +544,8 @@ void AdsStandIn::Reset() {
     rewardAmount_ = 1;
     showDuration_.reset();
     rewardAfter_ = 5.0;
+    pauseAppDuringShow_ = false;
+    pausedByShow_ = false;
 }
 
 }  // namespace engine

@@ -158,6 +158,9 @@ public:
     // = only CloseFullScreen() closes it. Default: 0 (next frame) headless,
     // -1 in the window.
     void SetShowDuration(double seconds) { showDuration_ = seconds; }
+    // Full-screen shows take the app to the background (focus and pause loss)
+    // and bring it back before the hidden event, as a phone does.
+    void SetPauseAppDuringShow(bool pause) { pauseAppDuringShow_ = pause; }
     // In the window: a rewarded ad closed before this many seconds gives no reward.
     void SetRewardAfterSeconds(double seconds) { rewardAfter_ = seconds; }
 
@@ -223,6 +226,8 @@ private:
     int rewardAmount_ = 1;
     std::optional<double> showDuration_;
     double rewardAfter_ = 5.0;
+    bool pauseAppDuringShow_ = false;
+    bool pausedByShow_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/runtime/Application.h"
 #include "engine/sdk/AdsStandIn.h"
 
 using namespace engine;
@@ -145,6 +146,18 @@ TEST_F(AdsStandInTest, DisplayFailureAndShowsThatCannotHappen) {
     ads.ShowInterstitial("never-loaded", "x");
     Step();
     EXPECT_EQ(heard, (std::vector<std::string>{"display_failed:never-loaded"}));
+}
+
+TEST_F(AdsStandInTest, FullScreenShowCanTakeTheAppToTheBackground) {
+    ads.SetPauseAppDuringShow(true);
+    InitAndLoad(AdFormat::Interstitial, "inter");
+    ads.ShowInterstitial("inter", "complete_wave");
+    Step();
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_FALSE(Application::HasFocus());
+    Step();
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_TRUE(Application::HasFocus());
 }
 
 TEST_F(AdsStandInTest, FillDelayWaitsForTheClock) {
