@@ -1,0 +1,112 @@
+#include "engine/ui/Display.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/FrameHooks.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+struct DisplayState {
+    std::unique_ptr<RenderBackend> backend;
+    int inputHook = 0;
+    int renderHook = 0;
+    bool textInput = false;
+};
+
+DisplayState& S() {
+    static DisplayState s;
+    return s;
+}
+
+void PumpEvents() {
+    DisplayState& s = S();
+    if (s.backend) {
+        std::vector<WindowEvent> events;
+        s.backend->PollEvents(events);
+        for (const WindowEvent& e : events) {
+            switch (e.kind) {
+                case WindowEvent::Kind::Quit: Application::Quit(); break;
+                case WindowEvent::Kind::FocusLost: Application::SetFocus(false); break;
+                case WindowEvent::Kind::FocusGained: Application::SetFocus(true); break;
+                case WindowEvent::Kind::Minimized: Application::EnterBackground(); break;
+                case WindowEvent::Kind::Restored:
+                    if (Application::IsPaused()) Application::ReturnFromBackground();
+                    break;
+                case WindowEvent::Kind::PointerDown: Input::QueuePointerDown(e.pointerId, e.position); break;
+                case WindowEvent::Kind::PointerMove: Input::QueuePointerMove(e.pointerId, e.position); break;
+                case WindowEvent::Kind::PointerUp: Input::QueuePointerUp(e.pointerId, e.position); break;
+                case WindowEvent::Kind::KeyDown:
+                    if (!e.repeat || Input::FromSdlKey(e.key) == KeyCode::Backspace) Input::QueueKeyDown(Input::FromSdlKey(e.key));
+                    break;
+                case WindowEvent::Kind::KeyUp: Input::QueueKeyUp(Input::FromSdlKey(e.key)); break;
+                case WindowEvent::Kind::Text: Input::QueueText(e.text); break;
+            }
+        }
+    }
+    Input::BeginFrame();
+}
+
+}  // namespace
+
+bool Display::Open(const DisplayOptions& options) {
+    DisplayState& s = S();
+    s.backend.reset();
+    if (!options.headless) {
+        s.backend = SdlBackend::Open(options.title, options.windowWidth, options.windowHeight, Screen::width(), Screen::height());
+        if (!s.backend) Log::Warning("[Render] no window; running with the null back end");
+    }
+    if (!s.backend) s.backend = std::make_unique<NullBackend>();
+    UiSystem::Install();
+    Pointers::Install();
+    if (!s.inputHook) s.inputHook = FrameHooks::Add(FramePhase::Input, PumpEvents, -100);
+    if (!s.renderHook) s.renderHook = FrameHooks::Add(FramePhase::Render, RenderNow, 100);
+    return true;
+}
+
+void Display::Close() {
+    DisplayState& s = S();
+    if (s.inputHook) FrameHooks::Remove(s.inputHook);
+    if (s.renderHook) FrameHooks::Remove(s.renderHook);
+    s.inputHook = s.renderHook = 0;
+    Pointers::Uninstall();
+    s.backend.reset();
+    s.textInput = false;
+}
+
+bool Display::IsOpen() { return S().backend != nullptr; }
+bool Display::IsWindowed() { return S().backend && S().backend->IsWindowed(); }
+RenderBackend* Display::Backend() { return S().backend.get(); }
+
+void Display::RenderNow() {
+    const DrawList& list = RenderSystem::BuildFrame();
+    if (S().backend) S().backend->Present(list);
+}
+
+bool Display::Screenshot(const std::filesystem::path& path) { return RenderSystem::Screenshot(path); }
+
+std::shared_ptr<Texture> Display::ReadWindow() {
+    if (!S().backend) return nullptr;
+    return S().backend->PresentAndRead(RenderSystem::BuildFrame());
+}
+
+void Display::StartTextInput() {
+    if (S().textInput) return;
+    S().textInput = true;
+    if (S().backend) S().backend->StartTextInput();
+}
+
+void Display::StopTextInput() {
+    if (!S().textInput) return;
+    S().textInput = false;
+    if (S().backend) S().backend->StopTextInput();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The screen: opens the SDL window back end (540 x 960 showing the 1080 x 1920
+// screen) or the null back end, and plugs into the frame loop: window events
+// and input at step 1 (pause/focus/quit go to the Application, the mouse is
+// pointer 0, Escape the back key), pointer dispatch at step 5, layout and the
+// draw list at step 10. Screenshot rasterises the draw list in software in
+// either mode, so headless screenshots match the window.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class RenderBackend;
+
+struct DisplayOptions {
+    bool headless = true;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string title = "Gearfront";
+};
+
+class Display {
+public:
+    // Falls back to the null back end (logged) when no window opens. Idempotent
+    // per mode: opening again replaces the back end.
+    static bool Open(const DisplayOptions& options);
+    static void Close();
+    static bool IsOpen();
+    static bool IsWindowed();
+    static RenderBackend* Backend();
+
+    static bool Screenshot(const std::filesystem::path& path);
+    // Window mode: presents the current frame and returns what the window shows.
+    static std::shared_ptr<Texture> ReadWindow();
+
+    // Text entry (input fields): SDL text input in window mode.
+    static void StartTextInput();
+    static void StopTextInput();
+
+    // Runs the step-10 work now (layout, draw list, present).
+    static void RenderNow();
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// The event system: turns this frame's pointer events (Input) into UI events
+// at frame step 5. A down goes to the topmost raycast target under it (canvases
+// by draw order, topmost first, then hierarchy; graphics that are not raycast
+// targets never block); when no UI element takes it, the world handler (world
+// colliders, registered by physics) may claim it. Every later event of that
+// pointer (drag begin/drag/end, up, click) goes to whatever took the down.
+// Click: down and up on the same element within 10 reference pixels.
+// A dragged object that is deactivated or destroyed gets OnEndDrag with
+// cancelled = true inside that call, before its OnDisable.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Graphic;
+
+class Pointers {
+public:
+    // Returns the world object under a screen point (origin bottom-left), or null.
+    using WorldHandler = std::function<GameObject*(Vector2 screenPoint)>;
+    static void SetWorldHandler(WorldHandler handler);
+    static bool HasWorldHandler();
+
+    // Registers the Pointer frame hook and the deactivation listener (idempotent).
+    static void Install();
+    static void Uninstall();
+    // Dispatches Input::FramePointerEvents() (what the hook runs).
+    static void Process();
+
+    // Topmost UI object under a screen point (the graphic's object), or null.
+    static GameObject* RaycastUI(Vector2 screenPoint, Graphic** graphic = nullptr);
+    // Every raycast target under the point, topmost first.
+    static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
+    static bool IsPointerOverUI(int pointerId = 0);
+
+    static void SetEnabled(bool enabled);  // the event system switch
+    static bool IsEnabled();
+    // Full-screen ads: no pointer reaches the game while set.
+    static void SetInputBlocked(bool blocked);
+    static bool IsInputBlocked();
+
+    static GameObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(GameObject* object);
+
+    static bool IsPressed(int pointerId);
+    static bool IsDragging(int pointerId);
+    static int ActivePointerCount();
+    // Ends every drag (cancelled) and forgets every press.
+    static void CancelAll();
+    static void Reset();
+
+    // Screen pixels per reference pixel (1 on the 1080 x 1920 reference phone).
+    static float ReferenceScale();
+    static constexpr float kClickSlop = 10.0f;      // reference pixels
+    static constexpr float kDragThreshold = 10.0f;  // reference pixels
+};
+
+// Per-canvas switch: a canvas whose raycaster is disabled takes no pointers.
+class GraphicRaycaster : public Component {
+    GF_COMPONENT(GraphicRaycaster, "Engine.GraphicRaycaster")
+};
+
+}  // namespace engine
