@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "core/GameStart.h"
+
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
@@ -30,6 +32,6 @@ void RegisterGameScenes() {
     }
 }
 
-void RegisterBeforeFirstSceneHooks() {}
+void RegisterBeforeFirstSceneHooks() { InstallGameStartHooks(); }
 
 std::string FirstSceneName() { return "Loading"; }

@@ -1,6 +1,11 @@
 #include "core/GameTestSupport.h"
 #include "core/ScriptableConfigGroup.h"
+#include "core/GameConfig.h"
 #include "home/ConstDataConfig.h"
+#include "home/GoodsConfig.h"
+#include "home/MissionConfig.h"
+#include "home/ShopSystem.h"
+#include "home/WeaponUnlockSystem.h"
 
 using namespace game_test;
 
@@ -109,4 +114,26 @@ TEST_F(ContentTables, ConstantsFallBackToTheCallersDefault) {
     ConstDataConfig::ClearCache();
     WriteTable("ConstDataConfig", R"([{"id":3,"numberValue":-4.9}])");
     EXPECT_EQ(ConstDataConfig::GetHeroRecruitNeedPieceCount(), -4);
+}
+
+// The assets shipped in resources/ load cleanly.
+class ShippedAssets : public GameTest {};
+
+TEST_F(ShippedAssets, LoadWithoutWarningsOrErrors) {
+    GameConfig::ClearCache();
+    EXPECT_FALSE(GameConfig::Instance().SupportEmail.empty());
+    EXPECT_TRUE(LogSwitcher::Instance().Open);
+    EXPECT_EQ(GoodsConfig::Instance().All().size(), 4u);
+    EXPECT_GE(MissionConfig::Instance().GetDailyDatas().size(), 5u);
+    EXPECT_GE(MissionConfig::Instance().GetWeeklyDatas().size(), 4u);
+    EXPECT_EQ(MissionConfig::Instance().GetWeeklyData2().size(), 1u);
+    EXPECT_EQ(WeaponConfig::Instance().All().size(), 6u);
+    EXPECT_GE(ShopDataConfig::Instance().All().size(), 8u);
+    EXPECT_EQ(engine::Log::WarningCount(), 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    GameConfig::ClearCache();
+    GoodsConfig::ClearCache();
+    MissionConfig::ClearCache();
+    WeaponConfig::ClearCache();
+    ShopDataConfig::ClearCache();
 }
