@@ -143,7 +143,22 @@ LoopbackServer::LoopbackServer(Handler handler, bool tls, std::string altNames)
     Start();
 }
 
-LoopbackServer::LoopbackServer(RawHandler handler) : raw_(std::move(handler)) { Start(); }
+LoopbackServer::LoopbackServer(RawHandler handler, bool withCertificate) : raw_(std::move(handler)) {
+    if (withCertificate) {
+        certFile_ = std::filesystem::temp_directory_path() / ("gf_net_cert_" + engine::Crypto::NewUuidCompact() + ".pem");
+        sslCtx_ = MakeTlsContext(certFile_, "IP:127.0.0.1,DNS:localhost");
+    }
+    Start();
+}
+
+bool Connection::UpgradeToTls() {
+    if (!sslCtx_ || ssl_) return false;
+    SSL* ssl = SSL_new(static_cast<SSL_CTX*>(sslCtx_));
+    SSL_set_fd(ssl, fd_);
+    ssl_ = ssl;
+    buffer_.clear();
+    return SSL_accept(ssl) == 1;
+}
 
 void LoopbackServer::Start() {
     if (tls_) {
@@ -195,10 +210,10 @@ void LoopbackServer::Loop() {
         Connection c;
         c.fd_ = fd;
         c.stop_ = &stop_;
-        SSL* ssl = nullptr;
+        c.sslCtx_ = sslCtx_;
         bool ok = true;
         if (tls_) {
-            ssl = SSL_new(static_cast<SSL_CTX*>(sslCtx_));
+            SSL* ssl = SSL_new(static_cast<SSL_CTX*>(sslCtx_));
             SSL_set_fd(ssl, fd);
             ok = SSL_accept(ssl) == 1;  // fails when the client refuses the certificate
             c.ssl_ = ssl;
@@ -209,7 +224,7 @@ void LoopbackServer::Loop() {
             else
                 Serve(c);
         }
-        if (ssl) {
+        if (SSL* ssl = static_cast<SSL*>(c.ssl_)) {
             if (ok) SSL_shutdown(ssl);
             SSL_free(ssl);
         }

@@ -37,6 +37,9 @@ public:
     bool ReadLine(std::string& line, int timeoutMs = 5000);
     bool Write(std::string_view data);
     bool Stopping() const;
+    // Switches the connection to TLS with the server's certificate (a STARTTLS reply was
+    // sent); data buffered before the switch is dropped.
+    bool UpgradeToTls();
 
 private:
     friend class LoopbackServer;
@@ -45,6 +48,7 @@ private:
     void* ssl_ = nullptr;
     std::string buffer_;
     const std::atomic<bool>* stop_ = nullptr;
+    void* sslCtx_ = nullptr;
 };
 
 class LoopbackServer {
@@ -54,7 +58,8 @@ public:
 
     // tls: a certificate for `altNames` (subjectAltName syntax) is made at start-up.
     explicit LoopbackServer(Handler handler, bool tls = false, std::string altNames = "IP:127.0.0.1,DNS:localhost");
-    explicit LoopbackServer(RawHandler handler);
+    // withCertificate: a certificate is made so the handler can UpgradeToTls().
+    explicit LoopbackServer(RawHandler handler, bool withCertificate = false);
     ~LoopbackServer();
 
     int Port() const { return port_; }

@@ -197,6 +197,86 @@ TEST_F(SmtpTest, ServerWithoutStartTlsNeverReceivesTheMail) {
     }
 }
 
+// A minimal SMTP server that upgrades with STARTTLS and accepts one mail.
+struct FakeSmtp {
+    std::mutex mutex;
+    std::vector<std::string> lines;  // commands as received, "<tls>" marks the upgrade
+    std::string data;
+    LoopbackServer server{[this](Connection& c) { Talk(c); }, /*withCertificate=*/true};
+
+    void Record(const std::string& l) {
+        std::lock_guard lock(mutex);
+        lines.push_back(l);
+    }
+    void Talk(Connection& c) {
+        c.Write("220 fake ESMTP\r\n");
+        bool tls = false;
+        std::string line;
+        while (c.ReadLine(line, 3000)) {
+            Record(line);
+            if (line.rfind("EHLO", 0) == 0) {
+                c.Write(tls ? "250-fake\r\n250 AUTH PLAIN\r\n" : "250-fake\r\n250-STARTTLS\r\n250 AUTH PLAIN\r\n");
+            } else if (line == "STARTTLS") {
+                c.Write("220 go ahead\r\n");
+                if (!c.UpgradeToTls()) return;
+                tls = true;
+                Record("<tls>");
+            } else if (line.rfind("AUTH", 0) == 0) {
+                if (line == "AUTH PLAIN") {  // no initial response: ask for it
+                    c.Write("334 \r\n");
+                    if (!c.ReadLine(line, 3000)) return;
+                }
+                c.Write("235 accepted\r\n");
+            } else if (line == "DATA") {
+                c.Write("354 go on\r\n");
+                std::string d;
+                while (c.ReadLine(line, 3000) && line != ".") d += line + "\n";
+                {
+                    std::lock_guard lock(mutex);
+                    data = d;
+                }
+                c.Write("250 queued\r\n");
+            } else if (line == "QUIT") {
+                c.Write("221 bye\r\n");
+                return;
+            } else {
+                c.Write("250 ok\r\n");
+            }
+        }
+    }
+};
+
+TEST_F(SmtpTest, SendsOverStartTlsWithVerifiedCertificate) {
+    FakeSmtp fake;
+    SmtpSettings settings = WithLogin(Settings("127.0.0.1", fake.server.Port(), 10), "mailer", "hunter2");
+    settings.extraCaFile = fake.server.CertificateFile();
+    SmtpClient client(settings);
+    auto results = SendAndWait(client, SampleMail());
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].status, MailStatus::Ok) << results[0].error;
+
+    std::lock_guard lock(fake.mutex);
+    const auto at = [&](std::string_view prefix) {
+        for (std::size_t i = 0; i < fake.lines.size(); ++i)
+            if (fake.lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("<tls>"), 0);
+    EXPECT_GT(at("AUTH"), at("<tls>"));  // credentials only inside TLS
+    EXPECT_GT(at("MAIL FROM:<game@gearfront.test>"), at("<tls>"));
+    EXPECT_GE(at("RCPT TO:<qa@gearfront.test>"), 0);
+    EXPECT_NE(fake.data.find("Subject: Crash report"), std::string::npos);
+
+    // Without trusting the certificate the upgrade fails and nothing is sent.
+    FakeSmtp untrusted;
+    SmtpClient refused(Settings("127.0.0.1", untrusted.server.Port(), 10));
+    auto denied = SendAndWait(refused, SampleMail());
+    ASSERT_EQ(denied.size(), 1u);
+    EXPECT_EQ(denied[0].status, MailStatus::Error);
+    std::lock_guard lock2(untrusted.mutex);
+    EXPECT_TRUE(untrusted.data.empty());
+}
+
 TEST_F(SmtpTest, CancelEndsASendAsCancelledAndBusyRefusesASecond) {
     LoopbackServer silent([](Connection& c) {
         while (!c.Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
