@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/DataFormater.h"
+#include "core/EmailHelpler.h"
+#include "core/GameConfig.h"
+#include "engine/device/Device.h"
 #include "engine/clock/Calendar.h"
 #include "engine/clock/TimeZone.h"
 #include "engine/log/Log.h"
@@ -197,4 +200,21 @@ TEST(DataFormaterTexts, UnitTextsComeFromTheCurrentLanguage) {
         EXPECT_EQ(DataFormater::ToTimeString(c.type, c.seconds), c.text) << static_cast<int>(c.type) << " " << c.seconds;
     LocalizationManager::Instance().Dispose();
     engine::Log::SetConsoleEnabled(true);
+}
+
+TEST(EmailHelplerTest, EscapesTheFeedbackMessage) {
+    EXPECT_EQ(EmailHelpler::MyEscapeURL("a b+c&d\n"), "a%20b%2Bc%26d%0A");
+    EXPECT_EQ(EmailHelpler::MyEscapeURL("über"), "%C3%BCber");
+
+    GameConfig::ClearCache();
+    GameConfig& config = GameConfig::Instance();
+    config.SupportEmail = "help@example.org";
+    config.FeedbackSubject = "Hi there";
+    config.FeedbackBody = "Line one\nLine two";
+    engine::Device::ClearOpenedUrls();
+    EmailHelpler::SendFeedbackEmail();
+    const auto opened = engine::Device::OpenedUrls();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "mailto:help@example.org?subject=Hi%20there&body=Line%20one%0ALine%20two");
+    GameConfig::ClearCache();
 }
