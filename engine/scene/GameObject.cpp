@@ -160,6 +160,12 @@ void GameObject::SetSiblingIndex(int index) {
     c.insert(c.begin() + index, std::move(me));
 }
 
+void GameObject::InsertChild(GameObject* child, int index, bool worldPositionStays) {
+    if (!child || child == this) return;
+    child->SetParent(this, worldPositionStays);
+    if (child->parent_ == this) child->SetSiblingIndex(index);
+}
+
 GameObject* GameObject::FindChild(std::string_view relativePath) const {
     const GameObject* cur = this;
     while (!relativePath.empty() && cur) {

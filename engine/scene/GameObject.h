@@ -73,6 +73,8 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // Makes `child` a child of this object at `index` (clamped).
+    void InsertChild(GameObject* child, int index, bool worldPositionStays = false);
     // Relative path "a/b" among descendants (inactive included), or null.
     GameObject* FindChild(std::string_view relativePath) const;
     bool IsChildOf(const GameObject* ancestor) const;  // true for itself
