@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -85,6 +86,30 @@ Tween Tweens::FillAmount(Image* image, float to, float duration) {
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->fillAmount() : 0.0f; },
         [h](const float& v) { if (auto* p = h.get()) p->SetFillAmount(v); }, to, duration, image);
+}
+
+Tween Tweens::NormalizedPos(ScrollRect* s, Vector2 to, float duration) {
+    if (!s) return NoTarget("NormalizedPos");
+    Handle<ScrollRect> h(s);
+    return detail_tween::MakeValue<Vector2>(
+        [h] { auto* p = h.get(); return p ? p->normalizedPosition() : Vector2{}; },
+        [h](const Vector2& v) { if (auto* p = h.get()) p->SetNormalizedPosition(v); }, to, duration, s);
+}
+
+Tween Tweens::VerticalNormalizedPos(ScrollRect* s, float to, float duration) {
+    if (!s) return NoTarget("VerticalNormalizedPos");
+    Handle<ScrollRect> h(s);
+    return detail_tween::MakeValue<float>(
+        [h] { auto* p = h.get(); return p ? p->verticalNormalizedPosition() : 0.0f; },
+        [h](const float& v) { if (auto* p = h.get()) p->SetVerticalNormalizedPosition(v); }, to, duration, s);
+}
+
+Tween Tweens::HorizontalNormalizedPos(ScrollRect* s, float to, float duration) {
+    if (!s) return NoTarget("HorizontalNormalizedPos");
+    Handle<ScrollRect> h(s);
+    return detail_tween::MakeValue<float>(
+        [h] { auto* p = h.get(); return p ? p->horizontalNormalizedPosition() : 0.0f; },
+        [h](const float& v) { if (auto* p = h.get()) p->SetHorizontalNormalizedPosition(v); }, to, duration, s);
 }
 
 }  // namespace engine

@@ -288,7 +288,7 @@ TEST_F(TweenTest, GenericValuesAndDelayedCalls) {
     Tweens::To([&] { return i; }, [&](int v) { i = v; }, 100, 1.0f).SetEase(Ease::Linear);
     Tweens::Float(0.0f, 1.0f, 0.2f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
     int calls = 0;
-    Tween dc = Tweens::DelayedCall(0.3f, [&] { ++calls; });
+    Tweens::DelayedCall(0.3f, [&] { ++calls; });
     Step(5);
     EXPECT_NEAR(f, 2.0f, 1e-3f);
     EXPECT_EQ(i, 50);
