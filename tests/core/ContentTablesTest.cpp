@@ -137,3 +137,38 @@ TEST_F(ShippedAssets, LoadWithoutWarningsOrErrors) {
     WeaponConfig::ClearCache();
     ShopDataConfig::ClearCache();
 }
+
+namespace tables_test {
+
+struct RequiredAsset final : ScriptableResSingleton<RequiredAsset> {
+    int value = 3;
+    int enables = 0;
+    void HandleOnEnable() override { ++enables; }
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(RequiredAsset, value)
+};
+
+struct OptionalAsset final : ScriptableSingleton<OptionalAsset> {
+    int value = 3;
+    int enables = 0;
+    void HandleOnEnable() override { ++enables; }
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(OptionalAsset, value)
+};
+
+}  // namespace tables_test
+
+TEST_F(ContentTables, SingleAssetsLoadOnceAndRunTheirHook) {
+    using tables_test::OptionalAsset;
+    using tables_test::RequiredAsset;
+    RequiredAsset::ClearCache();
+    OptionalAsset::ClearCache();
+    WriteTable("OptionalAsset", R"({"value": 8})");
+    EXPECT_EQ(OptionalAsset::Instance().value, 8);
+    EXPECT_EQ(OptionalAsset::Instance().enables, 1);  // once, for the asset kept
+
+    // A required asset that is missing: an error, then a stand-in with the defaults.
+    EXPECT_EQ(RequiredAsset::Instance().value, 3);
+    EXPECT_EQ(RequiredAsset::Instance().enables, 2);  // on every access
+    EXPECT_EQ(CountLines(engine::LogType::Error, "No instance of RequiredAsset found, using default values"), 1);
+    RequiredAsset::ClearCache();
+    OptionalAsset::ClearCache();
+}
