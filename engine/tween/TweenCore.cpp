@@ -118,6 +118,11 @@ void TweenCore::MarkDone() {
 
 void TweenCore::Kill(bool complete) {
     if (killed_) return;
+    if (TargetGone()) {
+        // Its callbacks may belong to the dead owner: none of them runs.
+        KillSilently();
+        return;
+    }
     if (complete && !completed_) {
         if (loops < 0) {
             // Infinite loops: finish the loop under way.

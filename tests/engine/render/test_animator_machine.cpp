@@ -168,7 +168,7 @@ TEST(AnimatorControllerParse, ClipLengthDefaultsToTheLastKey) {
 }
 
 TEST(AnimatorControllerParse, ShippedControllersLoad) {
-    for (const char* name : {"Unit", "Dialog", "Fade"}) {
+    for (const char* name : {"Unit", "Dialog", "Fade", "GiftJump", "TabIcon"}) {
         auto c = AnimatorController::Load(name);
         ASSERT_TRUE(c) << name;
     }

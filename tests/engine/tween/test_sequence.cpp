@@ -104,6 +104,7 @@ TEST_F(TweenTest, SequenceDiesSilentlyWithANestedTarget) {
         .OnKill(Rec("kill"));
     Step(3);
     Object::Destroy(chest);
+    s.Kill(true);  // completing for a dead target runs nothing either
     Step(20);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(s.IsActive());
