@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "engine/formats/Bytes.h"
+#include "engine/formats/Json.h"
+#include "engine/formats/Result.h"
 #include "engine/runtime/Routine.h"
 
 namespace engine {
@@ -88,6 +90,8 @@ public:
     const std::string& Error() const { return error_; }
     const Bytes& DownloadedBytes() const { return download_; }
     std::string DownloadedText() const { return ToText(download_); }
+    // The body parsed as JSON; an error result for an unparsable body.
+    engine::Result<Json> DownloadedJson() const { return JsonParse(DownloadedText()); }
     // Response header by case-insensitive name ("" when absent; last value wins).
     std::string GetResponseHeader(std::string_view name) const;
     const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const { return responseHeaders_; }

@@ -140,7 +140,13 @@ TEST_F(WebRequestTest, PostAndPutSendRawBodiesWithContentType) {
     form->Send();
     Pump(*form);
     EXPECT_EQ(form->DownloadedText(), "a=1&b=2");
+    EXPECT_FALSE(form->DownloadedJson().ok());
     EXPECT_EQ(form->GetResponseHeader("X-Content-Type"), "application/x-www-form-urlencoded");
+    auto json = WebRequest::Put(server_.BaseUrl() + "/echo", std::string_view("{\"v\":2}"), "application/json");
+    json->Send();
+    Pump(*json);
+    ASSERT_TRUE(json->DownloadedJson().ok());
+    EXPECT_EQ((*json->DownloadedJson())["v"], 2);
     auto empty = WebRequest::Post(server_.BaseUrl() + "/echo", Bytes{});
     empty->Send();
     Pump(*empty);
