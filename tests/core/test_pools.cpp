@@ -12,6 +12,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 using core_test::SceneTest;
 using engine::GameObject;
@@ -39,6 +40,11 @@ protected:
             return go;
         });
         engine::Templates::Register("Test/Plain", [] { return GameObject::Create("Plain"); });
+        engine::Templates::Register("Test/UiCoin", [] {
+            GameObject* go = GameObject::CreateWith<engine::RectTransform>("UiCoin");
+            go->AddComponent<CoinFx>();
+            return go;
+        });
     }
     // A manager on its own object, its definitions set before it wakes.
     PoolManager* MakeManager(std::vector<ObjectPoolInfo> infos) {
@@ -219,4 +225,14 @@ TEST_F(Pools, DestroyAllObjectsRemovesCopiesAndRoot) {
     EXPECT_FALSE(root);
     for (const auto& c : copies) EXPECT_FALSE(c);
     EXPECT_TRUE(pm->GetPool("coin")->GetObjectList().empty());
+}
+
+TEST_F(Pools, PooledObjectFindsItsRectangleOnce) {
+    MakeManager({Info(PoolAbstractObject::PoolId<CoinFx>(), "Test/UiCoin", 1)});
+    CoinFx* fx = PoolAbstractObject::Create<CoinFx>();
+    ASSERT_NE(fx, nullptr);
+    engine::RectTransform* rect = fx->RectTransform();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect, fx->gameObject()->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(fx->RectTransform(), rect);
 }
