@@ -1,0 +1,94 @@
+#include "UiTestSupport.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+class TextFit : public ui_test::UiTest {};
+
+TEST_F(TextFit, BestFitPicksTheLargestSizeThatFits) {
+    TextSettings s;
+    s.bestFit = true;
+    s.bestFitMinSize = 10;
+    s.bestFitMaxSize = 80;
+    struct Case { const char* text; float w, h; };
+    const Case cases[] = {{"Short", 400, 100}, {"A much longer sentence that has to wrap over lines", 300, 120}, {"W", 40, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayoutResult r = TextLayout::Build(c.text, s, c.w, c.h);
+        EXPECT_TRUE(r.fits);
+        EXPECT_LE(r.contentHeight, c.h + 0.5f);
+        EXPECT_LE(r.contentWidth, c.w + 0.5f);
+        if (r.usedSize < s.bestFitMaxSize) {
+            TextSettings bigger = s;
+            bigger.bestFit = false;
+            bigger.fontSize = r.usedSize + 1;
+            EXPECT_FALSE(TextLayout::Build(c.text, bigger, c.w, c.h).fits);
+        }
+    }
+    // Nothing fits: the minimum size is used and reported as overflowing.
+    const TextLayoutResult tiny = TextLayout::Build("Far too much text for a box this small", s, 20, 10);
+    EXPECT_EQ(tiny.usedSize, 10);
+    EXPECT_FALSE(tiny.fits);
+}
+
+TEST_F(TextFit, WrapBreaksAtSpacesAndBetweenCjkCharacters) {
+    TextSettings s;
+    s.fontSize = 40;
+    EXPECT_EQ(TextLayout::Build("one two three four five", s, 2000, 0).lineCount, 1);
+    EXPECT_GT(TextLayout::Build("one two three four five", s, 200, 0).lineCount, 2);
+    EXPECT_EQ(TextLayout::Build("line\nbreak", s, 2000, 0).lineCount, 2);
+    EXPECT_GT(TextLayout::Build("中文没有空格也能换行的句子", s, 200, 0).lineCount, 1);
+    s.wrap = false;
+    EXPECT_EQ(TextLayout::Build("one two three four five", s, 200, 0).lineCount, 1);
+}
+
+TEST_F(TextFit, RichTextTagsStyleRunsAndUnknownTagsStay) {
+    EXPECT_EQ(TextLayout::StripTags("<color=#FF0000>red</color> <u>u</u> <size=50>big</size><voffset=4>v</voffset>"), "red u bigv");
+    EXPECT_EQ(TextLayout::StripTags("a <b>b</b> <wat>c"), "a b <wat>c");
+    TextSettings s;
+    const TextLayoutResult r = TextLayout::Build("<color=red>R</color>G<sprite=0>", s, 1000, 0);
+    ASSERT_EQ(r.runs.size(), 3u);
+    EXPECT_EQ(r.runs[0].color, Color::Red());
+    EXPECT_EQ(r.runs[1].text, "G");
+    EXPECT_EQ(r.runs[2].sprite, 0);
+}
+
+TEST_F(TextFit, FontFollowsTheScriptAndGlyphAdvancesAreQueried) {
+    EXPECT_EQ(Fonts::Resolve(FontFace::Auto, "Hello"), FontFace::Latin);
+    EXPECT_EQ(Fonts::Resolve(FontFace::Auto, "Hello 世界"), FontFace::SC);
+    Fonts::SetPreferredCjk(FontFace::JP);
+    EXPECT_EQ(Fonts::Resolve(FontFace::Auto, "日本"), FontFace::JP);
+    Fonts::SetPreferredCjk(FontFace::SC);
+    ASSERT_TRUE(Fonts::GlyphAdvance('W', 40).has_value());
+    EXPECT_GT(*Fonts::GlyphAdvance('W', 40), *Fonts::GlyphAdvance('i', 40));
+    EXPECT_TRUE(Fonts::GlyphAdvance(U'世', 40).has_value());
+    EXPECT_FALSE(Fonts::GlyphAdvance(U'世', 40, FontFace::Latin).has_value());  // DejaVu has no CJK
+}
+
+TEST_F(TextFit, ContentSizeFitterAndVerticalLayoutFollowTheText) {
+    Canvas* c = UiFactory::CreateCanvas("C", 0);
+    RectTransform* column = UiFactory::CreateRect("Column", c->gameObject(), {0, 0}, {500, 100});
+    auto* group = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    group->childControlHeight = true;
+    group->childControlWidth = true;
+    group->childForceExpandWidth = true;
+    auto* fit = column->gameObject()->AddComponent<ContentSizeFitter>();
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Text* a = UiFactory::CreateText("A", column->gameObject(), "one line", 40, {0, 0}, {500, 10});
+    Text* b = UiFactory::CreateText("B", column->gameObject(), "several words that wrap onto more lines here", 40, {0, 0},
+                                    {500, 10});
+    UiSystem::Refresh();
+    UiSystem::Refresh();
+    const float ha = a->rectTransform()->rect().height, hb = b->rectTransform()->rect().height;
+    EXPECT_GT(hb, ha * 1.5f);
+    EXPECT_NEAR(column->rect().height, ha + hb + 10, 1.0f);
+    // Children stack from the top in sibling order.
+    EXPECT_GT(a->rectTransform()->position().y, b->rectTransform()->position().y);
+}
