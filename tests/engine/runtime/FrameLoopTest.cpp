@@ -156,8 +156,9 @@ TEST_F(FrameLoop, BackgroundAndReturnDispatchInOrderAndPauseStopsGameWork) {
         }
     };
     host->StartRoutine(r(&routineRan));
-    int inputs = 0;
+    int inputs = 0, tweens = 0;
     FrameHooks::Add(FramePhase::Input, [&] { ++inputs; });
+    FrameHooks::Add(FramePhase::Tweens, [&] { ++tweens; });
 
     Application::EnterBackground();
     EXPECT_EQ(Take(), (Seq{"focus(false)", "pause(true)"}));
@@ -172,6 +173,7 @@ TEST_F(FrameLoop, BackgroundAndReturnDispatchInOrderAndPauseStopsGameWork) {
     EXPECT_EQ(fc->updates, updatesBefore);
     EXPECT_FALSE(routineRan);
     EXPECT_EQ(Time::time(), timeBefore);
+    EXPECT_EQ(tweens, 0);
     EXPECT_EQ(inputs, 30);  // the loop still pumps input and the queue
     EXPECT_TRUE(posted);
     Take();

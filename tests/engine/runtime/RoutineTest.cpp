@@ -259,3 +259,23 @@ TEST_F(Routines, InvokeRunsAfterScaledDelayAndCancelByName) {
     Step(3);
     EXPECT_TRUE(Take().empty());
 }
+
+TEST_F(Routines, CachedWaitsAndAwaitingAStartedRoutine) {
+    static const WaitForSeconds kTenth{0.1f};
+    auto waiter = [](Host*) -> Routine {
+        co_await kTenth;
+        Mark("tenth");
+        co_await kTenth;
+        Mark("fifth");
+    };
+    RoutineHandle inner = host->StartRoutine(waiter(host));
+    auto follower = [](RoutineHandle h) -> Routine {
+        co_await h;
+        Mark("after");
+    };
+    host->StartRoutine(follower(inner));
+    Step(6);
+    EXPECT_EQ(Take(), (Seq{"tenth"}));
+    Step(6);
+    EXPECT_EQ(Take(), (Seq{"fifth", "after"}));  // the follower hears it in the same step
+}
