@@ -364,9 +364,10 @@ double AdsStandIn::FullScreenElapsedSeconds() const {
 void AdsStandIn::CloseFullScreen() {
     if (!showing_) return;
     RecordCall("close_full_screen", nlohmann::ordered_json{{"unit", showing_->unit}});
-    const bool early = showing_->closeEarly ||
-                       (showing_->format == AdFormat::Rewarded && !Headless() && !showDuration_ &&
-                        FullScreenElapsedSeconds() < rewardAfter_);
+    // Closed by hand (no auto-close) before the reward time: no reward.
+    const double autoClose = showDuration_ ? *showDuration_ : (Headless() ? 0.0 : -1.0);
+    const bool early = showing_->closeEarly || (showing_->format == AdFormat::Rewarded && autoClose < 0 &&
+                                                FullScreenElapsedSeconds() < rewardAfter_);
     Close(early);
 }
 
@@ -525,6 +526,12 @@ std::optional<BannerState> AdsStandIn::Banner(const std::string& unit) const {
     auto it = banners_.find(unit);
     if (it == banners_.end()) return std::nullopt;
     return it->second;
+}
+
+std::vector<BannerState> AdsStandIn::Banners() const {
+    std::vector<BannerState> out;
+    for (const auto& [unit, b] : banners_) out.push_back(b);
+    return out;
 }
 
 void AdsStandIn::Reset() {

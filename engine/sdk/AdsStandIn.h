@@ -111,6 +111,7 @@ public:
     // 50 dp below a width of 720 dp, 90 dp from 720 dp; -1 = the full screen width.
     float GetAdaptiveBannerHeight(float widthDp = -1) const;
     std::optional<BannerState> Banner(const std::string& unit) const;
+    std::vector<BannerState> Banners() const;
 
     // --- events (main thread, through the post queue)
     Event<> OnSdkInitialized;
@@ -163,6 +164,7 @@ public:
     void SetPauseAppDuringShow(bool pause) { pauseAppDuringShow_ = pause; }
     // In the window: a rewarded ad closed before this many seconds gives no reward.
     void SetRewardAfterSeconds(double seconds) { rewardAfter_ = seconds; }
+    double RewardAfterSeconds() const { return rewardAfter_; }
 
     bool IsShowingFullScreen() const { return showing_.has_value(); }
     // While true the game's pointer input is blocked (the full-screen ad takes it).
