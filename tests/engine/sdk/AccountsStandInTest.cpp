@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/log/Log.h"
 #include "engine/sdk/AccountsStandIn.h"
 
 using namespace engine;
@@ -255,6 +256,26 @@ TEST_F(AccountsStandInTest, FileStoreKeepsAccountsAndSeedsFromSettings) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].displayName, "Zed");
     EXPECT_TRUE(std::filesystem::exists(dir_ / "accounts.sqlite"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountsStandInTest, CorruptStoreIsMovedAsideAndAFreshOneStarts) {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "accounts.sqlite") << std::string(4096, 'x');
+    accounts.Reset();
+    Log::SetConsoleEnabled(false);
+    Log::ResetCounts();
+    ASSERT_TRUE(accounts.Open());
+    Log::SetConsoleEnabled(true);
+    EXPECT_GE(Log::ErrorCount(), 1);
+    bool aside = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        aside |= e.path().filename().string().rfind("accounts.sqlite.corrupt-", 0) == 0;
+    EXPECT_TRUE(aside);
+    EXPECT_TRUE(LoginCustom("device-1").newlyCreated);
 }
 
 }  // namespace
