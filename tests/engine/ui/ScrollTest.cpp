@@ -73,6 +73,9 @@ TEST_F(Scroll, NormalizedPositionsMapToTheContentRange) {
 TEST_F(Scroll, CrossAxisDragsAreForwardedToTheParentScrollView) {
     ScrollRect* outer = MakeList(ScrollRect::MovementType::Elastic);
     ScrollRect* inner = UiFactory::CreateScrollView("Strip", outer->content()->gameObject(), {0, -100}, {600, 150}, false);
+    auto* stripRt = static_cast<RectTransform*>(inner->transform());
+    stripRt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    stripRt->SetAnchoredPosition({0, -100});  // centre 100 below the content top
     inner->content()->SetSizeDelta({2000, 0});
     inner->movementType = ScrollRect::MovementType::Clamped;
     outer->movementType = ScrollRect::MovementType::Clamped;
