@@ -11,7 +11,7 @@
 #include "core/ScriptableSingleton.h"
 
 struct LanguageFontData {
-    // The font texts use in this language (a font resource name).
+    // The font face texts use in this language ("Latin", "SC", "TC", "JP", "KR").
     std::string Font;
     // Width of one character and height of one line at font size 1, in layout units.
     float FontTextUnitWidth = 0.0f;

@@ -26,7 +26,9 @@ std::string Printable(std::string_view code) {
 LocalizationManager::LocalizationManager() : model_(std::make_unique<LocalizationModel>()) {
     const Language* row = LocalizationConfig::Instance().GetLanguage(model_->CurrentLanguageCode);
     model_->CurrentLanguage = row ? std::optional<Language>(*row) : std::nullopt;
+    constructing_ = true;
     Init();
+    constructing_ = false;
 }
 
 bool LocalizationManager::IsKnownLanguage(std::string_view code) {
@@ -35,6 +37,11 @@ bool LocalizationManager::IsKnownLanguage(std::string_view code) {
 }
 
 void LocalizationManager::Init() {
+    // While the manager is being built, a listener that reads a text would ask for
+    // the manager again and re-enter its construction; the start-up fallback's
+    // event therefore reaches listeners from the main-thread queue, once the
+    // manager exists. Later calls of Init raise it at once.
+    const bool defer = constructing_;
     std::optional<engine::XmlDocument> document;
     const std::string code = model_->CurrentLanguageCode;
     if (!IsKnownLanguage(code)) {
@@ -43,7 +50,7 @@ void LocalizationManager::Init() {
         ReadFormXML(LocalizationModel::EnglishLanguageCode, document);
         model_->IsReadSuccess = false;
         model_->SetLanguage(LocalizationModel::EnglishLanguageCode, RootOf(document),
-                            LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode));
+                            LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode), defer);
         return;
     }
     model_->IsReadSuccess = ReadFormXML(code, document);
@@ -51,7 +58,7 @@ void LocalizationManager::Init() {
         model_->LoadAllText(RootOf(document));
     } else {
         model_->SetLanguage(LocalizationModel::EnglishLanguageCode, RootOf(document),
-                            LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode));
+                            LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode), defer);
     }
 }
 

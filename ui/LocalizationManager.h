@@ -42,7 +42,10 @@ public:
     // True for "zh", "zh_HK", "ko" and "ja".
     bool IsAsianCharactor() const;
 
-    // Start-up load of the current language's table.
+    // Start-up load of the current language's table. A fallback to English stores
+    // "en" and raises the language event; during the manager's own construction
+    // that event is posted to the main-thread queue (listeners hear it on the next
+    // frame), since a listener reading a text would re-enter the construction.
     void Init();
     // Loads "strings-" + lower-case code (English in its place when missing) into
     // `document`; false when the requested table was missing.
@@ -57,4 +60,5 @@ private:
     static engine::XmlElement RootOf(const std::optional<engine::XmlDocument>& document);
 
     std::unique_ptr<LocalizationModel> model_;
+    bool constructing_ = false;
 };

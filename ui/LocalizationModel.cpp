@@ -3,6 +3,7 @@
 #include "core/Storage.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/MainThread.h"
 #include "ui/LocalizationEvent.h"
 
 LocalizationModel::LocalizationModel() {
@@ -20,12 +21,16 @@ std::string LocalizationModel::GetTextByTag(std::string_view tag, std::span<cons
 }
 
 void LocalizationModel::SetLanguage(const std::string& code, const engine::XmlElement& rootElement,
-                                    const Language* language) {
+                                    const Language* language, bool deferEvent) {
     CurrentLanguage = language ? std::optional<Language>(*language) : std::nullopt;
     CurrentLanguageCode = code;
     Storage::Instance().SetString(CurrentLangSaveKey, code);
     LoadAllText(rootElement);
-    LocalizationEvent::OnLanguageChangedEvent.Invoke(code);
+    if (deferEvent) {
+        engine::MainThread::Post([code] { LocalizationEvent::OnLanguageChangedEvent.Invoke(code); });
+    } else {
+        LocalizationEvent::OnLanguageChangedEvent.Invoke(code);
+    }
 }
 
 void LocalizationModel::LoadAllText(const engine::XmlElement& rootElement) {

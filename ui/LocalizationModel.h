@@ -36,8 +36,10 @@ public:
     // unformatted, with the error logged.
     std::string GetTextByTag(std::string_view tag, std::span<const engine::FormatArg> param) const;
     // Makes a language current: row, code, stored choice, the table's texts, then
-    // raises LocalizationEvent::OnLanguageChangedEvent(code).
-    void SetLanguage(const std::string& code, const engine::XmlElement& rootElement, const Language* language);
+    // raises LocalizationEvent::OnLanguageChangedEvent(code) (at once, or, with
+    // deferEvent, from the main-thread queue on a later frame).
+    void SetLanguage(const std::string& code, const engine::XmlElement& rootElement, const Language* language,
+                     bool deferEvent = false);
     // Refills the map from a table's root element; a duplicate tag keeps its first text.
     void LoadAllText(const engine::XmlElement& rootElement);
     bool IsUsingEnglish() const { return CurrentLanguageCode == EnglishLanguageCode; }

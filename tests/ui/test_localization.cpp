@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/MainThread.h"
 #include "ui/LocalizationConfig.h"
 #include "ui/LocalizationConst.h"
 #include "ui/LocalizationEvent.h"
@@ -66,6 +67,7 @@ protected:
         engine::Log::SetConsoleEnabled(false);
     }
     void TearDown() override {
+        engine::MainThread::Clear();
         engine::Log::SetConsoleEnabled(true);
         eventSub_.Reset();
         engine::Log::RemoveListener(logId_);
@@ -112,7 +114,21 @@ TEST_F(LocalizationTest, StoredListedCodeWithoutTableFallsBackToEnglish) {
     EXPECT_TRUE(Logged("Load data file fr failed "));
     EXPECT_EQ(Loc().GetTextByTag("tag_win"), "Win");
     EXPECT_EQ(Storage::Instance().GetString("CurrentLangSaveKey"), "en");
+    // The event reaches listeners once the manager exists (the next frame).
+    EXPECT_TRUE(events_.empty());
+    engine::MainThread::Drain();
     EXPECT_EQ(events_, std::vector<std::string>{"en"});
+}
+
+TEST_F(LocalizationTest, ListenerReadingTextsAtTheStartUpFallbackDoesNotReenter) {
+    Storage::Instance().SetString("CurrentLangSaveKey", "fr");
+    std::string heard;
+    auto sub = LocalizationEvent::OnLanguageChangedEvent.Add(
+        [&](const std::string&) { heard = LocalizationManager::Instance().GetTextByTag("tag_win"); });
+    EXPECT_NO_THROW((void)Loc());
+    engine::MainThread::Drain();
+    EXPECT_EQ(heard, "Win");
+    for (const auto& e : errors_) EXPECT_EQ(e.find("Re-entrant"), std::string::npos) << e;
 }
 
 TEST_F(LocalizationTest, StoredOrRequestedCodeOutsideTheListNeverReachesAResourcePath) {
@@ -127,7 +143,10 @@ TEST_F(LocalizationTest, StoredOrRequestedCodeOutsideTheListNeverReachesAResourc
         EXPECT_EQ(Loc().Model().CurrentLanguageCode, "en");
         EXPECT_EQ(Loc().GetTextByTag("tag_win"), "Win");
         EXPECT_EQ(Storage::Instance().GetString("CurrentLangSaveKey"), "en");
-        if (engine::ToLowerAscii(bad) != "en") EXPECT_FALSE(Logged("Load data file " + engine::ToLowerAscii(bad) + " "));
+        engine::MainThread::Drain();
+        if (engine::ToLowerAscii(bad) != "en") {
+            EXPECT_FALSE(Logged("Load data file " + engine::ToLowerAscii(bad) + " "));
+        }
 
         Loc().SetLanguage("zh");
         Loc().SetLanguage(bad);
