@@ -370,3 +370,22 @@ TEST_F(Jobs, AfterQuitJobsDoNotStartAndStopDoesNothing) {
     Step(2);
     EXPECT_TRUE(log.empty());
 }
+
+TEST_F(Jobs, JobsDieSilentlyWithTheirRunnerAndLeaveTheList) {
+    engine::GameObject* owner = engine::GameObject::Create("Owner");
+    std::vector<int> log;
+    Completions done;
+    auto job = Job::Make(Counter(log, 100), owner);
+    done.Watch(*job);
+    Step(2);
+    engine::Object::Destroy(runner_->gameObject());
+    Step(3);
+    EXPECT_TRUE(done.seen.empty());
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_FALSE(job->IsStepping());
+    // The next listed job no longer finds the dead one beside it.
+    std::vector<int> other;
+    auto next = Job::Make(Counter(other, 1), owner);
+    ASSERT_EQ(JobManager::Jobs().size(), 1u);
+    EXPECT_EQ(JobManager::Jobs().front(), next);
+}
