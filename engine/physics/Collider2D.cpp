@@ -1,0 +1,78 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Collider2D::Collider2D(const Collider2D& o)
+    : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}
+
+Collider2D::~Collider2D() {
+    if (registered_) PhysicsWorld::Instance().RemoveCollider(this, false);
+}
+
+void Collider2D::OnEnable() { PhysicsWorld::Instance().AddCollider(this); }
+void Collider2D::OnDisable() { PhysicsWorld::Instance().RemoveCollider(this); }
+
+void Collider2D::MarkShapeDirty() { shapeDirty_ = true; }
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    isTrigger_ = trigger;
+    // A pair's kind (trigger or solid) is fixed: leave and rejoin.
+    if (registered_) PhysicsWorld::Instance().RebuildCollider(this);
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    offset_ = offset;
+    MarkShapeDirty();
+}
+
+void Collider2D::SetFriction(float f) {
+    friction_ = std::max(f, 0.0f);
+    if (registered_) PhysicsWorld::Instance().ApplyColliderMaterial(this);
+}
+
+void Collider2D::SetBounciness(float b) {
+    bounciness_ = std::clamp(b, 0.0f, 1.0f);
+    if (registered_) PhysicsWorld::Instance().ApplyColliderMaterial(this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    if (registered_) return rigidbody_;
+    for (GameObject* o = gameObject(); o; o = o->parent())
+        if (auto* rb = o->GetComponent<Rigidbody2D>()) return rb;
+    return nullptr;
+}
+
+Bounds Collider2D::bounds() const {
+    const std::vector<Vector2> w = WorldCorners();
+    if (w.empty()) return {};
+    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 hi{-lo.x, -lo.y};
+    for (const Vector2& p : w) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    Bounds b;
+    b.center = {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0};
+    b.extents = {(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, 0};
+    return b;
+}
+
+bool Collider2D::IsTouching(const Collider2D* other) const {
+    return PhysicsWorld::Instance().IsTouching(this, other);
+}
+
+bool Collider2D::IsTouchingLayers(unsigned mask) const {
+    return PhysicsWorld::Instance().IsTouchingAny(this, mask, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Base of 2D colliders: trigger flag, offset, friction and bounciness, world
+// bounds and point tests. An enabled collider on an active object takes part
+// in the simulation at once; disabling, deactivating or destroying it removes
+// it at once and sends exit to everything it touched.
+#include <vector>
+
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    Collider2D() = default;
+    Collider2D(const Collider2D& other);  // settings only
+    ~Collider2D() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger);
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 offset);
+    float friction() const { return friction_; }
+    void SetFriction(float f);
+    float bounciness() const { return bounciness_; }  // 0 = no bounce, 1 = full
+    void SetBounciness(float b);
+
+    // The body it moves with (own object or the nearest ancestor), or null.
+    Rigidbody2D* attachedRigidbody() const;
+
+    // World shape: corners (counter-clockwise) and axis-aligned bounds, read
+    // from the current transforms.
+    virtual std::vector<Vector2> WorldCorners() const = 0;
+    Bounds bounds() const;
+    // Whether a world point lies inside the shape.
+    virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
+    // Currently touching (as of the last step).
+    bool IsTouching(const Collider2D* other) const;
+    bool IsTouchingLayers(unsigned layerMask = 0xFFFFFFFFu) const;
+
+    b2Fixture* fixture() const { return fixture_; }  // engine use
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // The shape changed (size, offset): rebuilt before the next step or query.
+    void MarkShapeDirty();
+
+    // Local box of the shape in its own transform's space.
+    virtual void LocalBox(Vector2& center, Vector2& size) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    bool isTrigger_ = false;
+    Vector2 offset_{};
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+
+    // World side.
+    bool registered_ = false;
+    b2Body* body_ = nullptr;       // the body holding the fixture
+    b2Fixture* fixture_ = nullptr;
+    Rigidbody2D* rigidbody_ = nullptr;  // null: own static body
+    bool ownBody_ = false;
+    bool shapeDirty_ = true;
+    int layer_ = 0;
+    // Geometry the fixture was built from (body-local).
+    float shape_[5] = {0, 0, 0, 0, 0};
+    Vector2 syncedPos_{};
+    float syncedAngle_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
+    : Component(o),
+      type_(o.type_),
+      constraints_(o.constraints_),
+      gravityScale_(o.gravityScale_),
+      mass_(o.mass_),
+      drag_(o.drag_),
+      angularDrag_(o.angularDrag_),
+      pendingVelocity_(o.velocity()),
+      pendingAngular_(o.angularVelocity()) {}
+
+Rigidbody2D::~Rigidbody2D() {
+    if (body_) PhysicsWorld::Instance().RemoveBody(this, false);
+}
+
+void Rigidbody2D::OnEnable() { PhysicsWorld::Instance().AddBody(this); }
+void Rigidbody2D::OnDisable() { PhysicsWorld::Instance().RemoveBody(this); }
+
+void Rigidbody2D::ApplySettings() {
+    if (body_) PhysicsWorld::Instance().ApplyBodySettings(this);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    if (type_ == type) return;
+    type_ = type;
+    ApplySettings();
+}
+
+Vector2 Rigidbody2D::velocity() const {
+    if (!body_) return pendingVelocity_;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vector2 v) {
+    pendingVelocity_ = v;
+    if (body_ && body_->GetType() != b2_staticBody) {
+        body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+        if (v.x != 0 || v.y != 0) body_->SetAwake(true);
+    }
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * kRad2Deg : pendingAngular_;
+}
+
+void Rigidbody2D::SetAngularVelocity(float dps) {
+    if (freezeRotation()) dps = 0;
+    pendingAngular_ = dps;
+    if (body_ && body_->GetType() != b2_staticBody) {
+        body_->SetAngularVelocity(dps * kDeg2Rad);
+        if (dps != 0) body_->SetAwake(true);
+    }
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    ApplySettings();
+}
+
+void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
+    constraints_ = c;
+    if (body_) {
+        b2Vec2 v = body_->GetLinearVelocity();
+        if (HasFlag(c, RigidbodyConstraints2D::FreezePositionX)) v.x = 0;
+        if (HasFlag(c, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
+        body_->SetLinearVelocity(v);
+        if (HasFlag(c, RigidbodyConstraints2D::FreezeRotation)) body_->SetAngularVelocity(0);
+    }
+    ApplySettings();
+}
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    const int bits = static_cast<int>(constraints_);
+    const int rot = static_cast<int>(RigidbodyConstraints2D::FreezeRotation);
+    SetConstraints(static_cast<RigidbodyConstraints2D>(freeze ? bits | rot : bits & ~rot));
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    mass_ = std::max(mass, 1e-4f);
+    ApplySettings();
+}
+
+void Rigidbody2D::SetDrag(float drag) {
+    drag_ = std::max(drag, 0.0f);
+    ApplySettings();
+}
+
+void Rigidbody2D::SetAngularDrag(float drag) {
+    angularDrag_ = std::max(drag, 0.0f);
+    ApplySettings();
+}
+
+Vector2 Rigidbody2D::position() const {
+    if (body_) {
+        const b2Vec2 p = body_->GetPosition();
+        return {p.x, p.y};
+    }
+    const Vector3 p = transform()->position();
+    return {p.x, p.y};
+}
+
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRad2Deg : transform()->eulerAngles().z;
+}
+
+void Rigidbody2D::SetPosition(Vector2 p) {
+    Transform* t = transform();
+    const Vector3 old = t->position();
+    t->SetPosition({p.x, p.y, old.z});
+    if (body_) {
+        PhysicsWorld::Instance().SyncTransforms();
+    }
+}
+
+void Rigidbody2D::MovePosition(Vector2 p) {
+    hasMoveTarget_ = true;
+    moveTarget_ = p;
+}
+
+void Rigidbody2D::AddForce(Vector2 f, ForceMode2D mode) {
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (mode == ForceMode2D::Impulse)
+        body_->ApplyLinearImpulseToCenter(b2Vec2(f.x, f.y), true);
+    else
+        body_->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
+}
+
+bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+void Rigidbody2D::WakeUp() {
+    if (body_) body_->SetAwake(true);
+}
+void Rigidbody2D::Sleep() {
+    if (body_) body_->SetAwake(false);
+}
+
+bool Rigidbody2D::IsTouchingAny() const {
+    const auto& w = PhysicsWorld::Instance();
+    for (const Collider2D* c : w.colliders())
+        if (c->attachedRigidbody() == this && w.IsTouchingAny(c, 0xFFFFFFFFu, false)) return true;
+    return false;
+}
+
+}  // namespace engine
