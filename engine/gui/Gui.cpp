@@ -32,6 +32,7 @@ struct GuiState {
     int framesBuilt = 0;
     int lastVertices = 0;
     bool inFrame = false;
+    bool drawPending = false;  // a built frame exists since the renderer was attached
     float pointerX = -FLT_MAX, pointerY = -FLT_MAX;
     bool pointerDown = false;
 };
@@ -96,6 +97,7 @@ void Gui::AttachRenderer(SDL_Window* window, SDL_Renderer* renderer) {
     }
     s.window = window;
     s.renderer = renderer;
+    s.drawPending = false;
 }
 
 void Gui::DetachRenderer() {
@@ -103,6 +105,7 @@ void Gui::DetachRenderer() {
     if (!s.renderer) return;
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
+    s.drawPending = false;
     s.renderer = nullptr;
     s.window = nullptr;
 }
@@ -195,16 +198,14 @@ void Gui::Frame(float dt) {
         ImGui_ImplSDL2_NewFrame();
         // The window shows the device screen scaled; GUI coordinates are the
         // device's pixels, so the mouse is mapped from window to screen.
-        int winW = 0, winH = 0, outW = 0, outH = 0;
+        int winW = 0, winH = 0;
         SDL_GetWindowSize(s.window, &winW, &winH);
-        SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
         if (winW > 0 && winH > 0) {
             const float sx = displayW / static_cast<float>(winW), sy = displayH / static_cast<float>(winH);
             if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x * sx, io.MousePos.y * sy);
         }
         io.DisplaySize = ImVec2(displayW, displayH);
-        if (outW > 0 && outH > 0)
-            io.DisplayFramebufferScale = ImVec2(static_cast<float>(outW) / displayW, static_cast<float>(outH) / displayH);
+        io.DisplayFramebufferScale = ImVec2(1, 1);  // DrawOnRenderer scales the renderer instead
     } else {
         io.DisplaySize = ImVec2(displayW, displayH);
         io.DisplayFramebufferScale = ImVec2(1, 1);
@@ -230,7 +231,27 @@ void Gui::Frame(float dt) {
     ++s.framesBuilt;
     ImDrawData* data = ImGui::GetDrawData();
     s.lastVertices = data ? data->TotalVtxCount : 0;
-    if (s.renderer && data) ImGui_ImplSDLRenderer_RenderDrawData(data);
+    s.drawPending = true;
+}
+
+void Gui::DrawOnRenderer() {
+    GuiState& s = State();
+    if (!s.context || !s.renderer || !s.drawPending) return;
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data || !data->Valid) return;
+    // GUI coordinates are device pixels. A renderer with a logical size (or
+    // its own scale) maps them already; a plain one is scaled for the draw.
+    float rsx = 1, rsy = 1;
+    SDL_RenderGetScale(s.renderer, &rsx, &rsy);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+    const bool scale = rsx == 1.0f && rsy == 1.0f && outW > 0 && outH > 0 &&
+                       (static_cast<float>(outW) != data->DisplaySize.x || static_cast<float>(outH) != data->DisplaySize.y);
+    if (scale)
+        SDL_RenderSetScale(s.renderer, static_cast<float>(outW) / data->DisplaySize.x,
+                           static_cast<float>(outH) / data->DisplaySize.y);
+    ImGui_ImplSDLRenderer_RenderDrawData(data);
+    if (scale) SDL_RenderSetScale(s.renderer, 1, 1);
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 // The developer GUI: one Dear ImGui frame per game frame, drawn above the
-// game. Developer pages add a drawer (their GUI pass); the frame hook at the
-// end of the render phase builds the frame and, when a renderer is attached,
-// draws it. Headless runs build the same frame without drawing it. Pointer
-// input over a GUI window does not reach the game: the pointer code asks
-// WantsPointer() before it claims a pointer.
+// game. Developer pages add a drawer (their GUI pass); a render-phase frame
+// hook builds the frame just before the display presents, and the window
+// back end calls DrawOnRenderer() after drawing the game and before
+// presenting, so the GUI lies on top. Headless runs build the same frame
+// without drawing it. Pointer input over a GUI window does not reach the
+// game: the pointer code asks WantsPointer() before it claims a pointer.
 #include <functional>
 
 struct SDL_Window;
@@ -15,8 +16,9 @@ namespace engine {
 
 class Gui {
 public:
-    // Render-phase order of the frame hook (late: drawn above everything).
-    static constexpr int kRenderOrder = 1000;
+    // Render-phase order of the frame hook: after the game's render work,
+    // before the display presents (order 100).
+    static constexpr int kRenderOrder = 90;
 
     // Creates the ImGui context (null back end), builds the font atlas and
     // registers the frame hook. Idempotent; called on first use.
@@ -40,9 +42,11 @@ public:
     static void RemoveDrawer(int id);
     static int DrawerCount();
 
-    // Builds (and with a renderer, draws) one frame; the frame hook calls it.
-    // dt <= 0 uses 1/60 s.
+    // Builds one frame; the frame hook calls it. dt <= 0 uses 1/60 s.
     static void Frame(float dt = 0);
+    // Draws the last built frame on the attached renderer, above what is
+    // already drawn; call it between drawing the game and presenting.
+    static void DrawOnRenderer();
     // GUI coordinate space: the device screen in pixels (1080 x 1920 by
     // default, the device profile's size); the window back end maps the
     // window's pixels onto it.
