@@ -93,7 +93,7 @@ namespace CustomUtils {
 template <class T>
 class Singleton {
 public:
-    static T* Instance() { return instance_; }
+    static T* Instance() { return static_cast<T*>(instance_); }
 
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
@@ -104,15 +104,15 @@ protected:
             engine::Log::Error("[Singleton] Instance (" + TypeShortName<T>() + ") existed!");
             return;
         }
-        instance_ = static_cast<T*>(this);
+        instance_ = this;  // read as T only once T is fully built
     }
     // The published object going away must not leave a dangling instance behind.
     virtual ~Singleton() {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline Singleton* instance_ = nullptr;
 };
 
 }  // namespace CustomUtils
