@@ -110,7 +110,7 @@ void AdsStandIn::SetDataProcessingOptions(const std::vector<std::string>& option
 
 void AdsStandIn::InitializeSdk() {
     RecordCall("initialize", nlohmann::ordered_json::object());
-    LoadSettings();
+    if (!settingsLoaded_) LoadSettings();
     const uint64_t gen = generation_;
     StandIn::Post([this, gen] {
         if (gen != generation_) return;
@@ -164,6 +164,7 @@ void AdsStandIn::SetDefaultRevenue(double usd, const std::string& precision) {
 }
 
 void AdsStandIn::LoadSettings() {
+    settingsLoaded_ = true;
     const auto path = StandIn::DataDir() / "stand-ins" / "ads.json";
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
@@ -553,6 +554,7 @@ void AdsStandIn::Reset() {
     rewardAfter_ = 5.0;
     pauseAppDuringShow_ = false;
     pausedByShow_ = false;
+    settingsLoaded_ = false;
 }
 
 }  // namespace engine

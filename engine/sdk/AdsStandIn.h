@@ -230,6 +230,7 @@ private:
     double rewardAfter_ = 5.0;
     bool pauseAppDuringShow_ = false;
     bool pausedByShow_ = false;
+    bool settingsLoaded_ = false;
 };
 
 }  // namespace engine
