@@ -2,34 +2,43 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/clock/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Application.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/AdsStandIn.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiQuery.h"
 
 using namespace engine;
 
 namespace {
 
-void DumpObject(const GameObject* o, nlohmann::ordered_json& out) {
-    if (!o || o->IsDestroyed() || !o->activeInHierarchy()) return;
-    out.push_back({{"path", o->path()}, {"active", o->activeInHierarchy()}});
-    for (const auto& child : o->children()) DumpObject(child.get(), out);
+Vector2 ToScreen(ScriptPoint p) { return UiQuery::ReferenceToScreen(Vector2{p.x, p.y}); }
+
+std::optional<ScriptPoint> ToScript(const std::optional<Vector2>& reference) {
+    if (!reference) return std::nullopt;
+    return ScriptPoint{reference->x, reference->y};
 }
 
 }  // namespace
 
-void GameScriptHost::PointerDown(int, ScriptPoint) {}
-void GameScriptHost::PointerMove(int, ScriptPoint) {}
-void GameScriptHost::PointerUp(int, ScriptPoint) {}
-void GameScriptHost::KeyBack() {}
-std::optional<ScriptPoint> GameScriptHost::FindText(const std::string&) { return std::nullopt; }
-std::optional<ScriptPoint> GameScriptHost::FindName(const std::string&) { return std::nullopt; }
+void GameScriptHost::PointerDown(int id, ScriptPoint p) { Input::QueuePointerDown(id, ToScreen(p)); }
+void GameScriptHost::PointerMove(int id, ScriptPoint p) { Input::QueuePointerMove(id, ToScreen(p)); }
+void GameScriptHost::PointerUp(int id, ScriptPoint p) { Input::QueuePointerUp(id, ToScreen(p)); }
+void GameScriptHost::KeyBack() { Input::QueueKeyPress(KeyCode::Escape); }
+
+std::optional<ScriptPoint> GameScriptHost::FindText(const std::string& text) {
+    return ToScript(UiQuery::FindText(text));
+}
+
+bool GameScriptHost::IsTextVisible(const std::string& text) { return UiQuery::IsTextVisible(text); }
+
+std::optional<ScriptPoint> GameScriptHost::FindName(const std::string& name) {
+    return ToScript(UiQuery::FindName(name));
+}
 
 std::string GameScriptHost::ActiveScene() { return SceneManager::ActiveSceneName(); }
 
@@ -43,19 +52,15 @@ void GameScriptHost::SetPaused(bool paused) {
 void GameScriptHost::SetNetwork(bool on) { Device::SetOnline(on); }
 void GameScriptHost::ClockAdd(double seconds) { Clock::Jump(seconds); }
 bool GameScriptHost::ClockSet(const std::string& localDateTime) { return Clock::Set(localDateTime); }
-void GameScriptHost::Ads(const std::string& mode) { Log::Info("script: ads " + mode); }
-bool GameScriptHost::Screenshot(const std::string& path) {
-    Log::Warning("script: screenshot not available yet: " + path);
-    return true;
+
+void GameScriptHost::Ads(const std::string& mode) {
+    if (!AdsStandIn::Instance().SetNextOutcome(mode)) Log::Error("script: unknown ads mode " + mode);
 }
 
+bool GameScriptHost::Screenshot(const std::string& path) { return RenderSystem::Screenshot(path); }
+
 bool GameScriptHost::Dump(const std::string& path) {
-    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
-    if (Scene* scene = SceneManager::ActiveScene())
-        for (GameObject* root : scene->GetRootGameObjects()) DumpObject(root, objects);
-    if (Scene* kept = SceneManager::DontDestroyOnLoadScene())
-        for (GameObject* root : kept->GetRootGameObjects()) DumpObject(root, objects);
-    nlohmann::ordered_json doc = {{"scene", SceneManager::ActiveSceneName()}, {"objects", objects}};
+    nlohmann::ordered_json doc = {{"scene", SceneManager::ActiveSceneName()}, {"objects", UiQuery::DumpTree()}};
     std::ofstream file(path);
     if (!file) return false;
     file << doc.dump(2) << '\n';

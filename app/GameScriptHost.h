@@ -1,5 +1,6 @@
 #pragma once
-// Connects the script runner to the running game.
+// Connects the script runner to the running game: pointers and keys go into the
+// engine's input queue, queries go through the UI's visible tree.
 #include "engine/script/ScriptRunner.h"
 
 class GameScriptHost final : public engine::ScriptHost {
@@ -9,6 +10,7 @@ public:
     void PointerUp(int id, engine::ScriptPoint p) override;
     void KeyBack() override;
     std::optional<engine::ScriptPoint> FindText(const std::string& text) override;
+    bool IsTextVisible(const std::string& text) override;
     std::optional<engine::ScriptPoint> FindName(const std::string& name) override;
     std::string ActiveScene() override;
     void SetPaused(bool paused) override;

@@ -161,7 +161,7 @@ bool ScriptRunner::Step(const ScriptCommand& cmd, double) {
             }
             return true;
         case ScriptOp::ExpectText:
-            if (host_.FindText(cmd.words[0])) return true;
+            if (host_.IsTextVisible(cmd.words[0])) return true;
             if (elapsed_ >= cmd.seconds) {
                 Fail(cmd, 3, "text \"" + cmd.words[0] + "\" did not show within " + Seconds(cmd.seconds) + " s");
             }

@@ -25,6 +25,8 @@ public:
     virtual void KeyBack() = 0;
     // Centre of the topmost visible, interactable element showing the text.
     virtual std::optional<ScriptPoint> FindText(const std::string& text) = 0;
+    // True when any visible text shows the text (expect-text).
+    virtual bool IsTextVisible(const std::string& text) { return FindText(text).has_value(); }
     // Centre of the object whose name or path ends with the name.
     virtual std::optional<ScriptPoint> FindName(const std::string& name) = 0;
     virtual std::string ActiveScene() = 0;
