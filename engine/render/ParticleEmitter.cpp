@@ -51,6 +51,48 @@ void ParticleEmitter::SetStartColors(Color a, Color b) {
     twoColors_ = true;
 }
 
+void ParticleEmitter::UsePreset(ParticlePreset preset) {
+    switch (preset) {
+        case ParticlePreset::Hit:
+            spriteName.clear();
+            burstCount = 10;
+            startSpeedMin = 2.5f;
+            startSpeedMax = 5.0f;
+            lifetimeMin = 0.2f;
+            lifetimeMax = 0.45f;
+            startSizeMin = 0.08f;
+            startSizeMax = 0.18f;
+            endSizeFactor = 0.2f;
+            gravity = 0.0f;
+            drag = 3.0f;
+            directionDegrees = 90.0f;
+            spreadDegrees = 360.0f;
+            fadeOut = true;
+            loop = false;
+            SetStartColors(Color{1.0f, 0.95f, 0.7f, 1.0f}, Color{1.0f, 0.55f, 0.15f, 1.0f});
+            break;
+        case ParticlePreset::Coins:
+            spriteName = "coin";
+            burstCount = 8;
+            startSpeedMin = 3.0f;
+            startSpeedMax = 5.0f;
+            lifetimeMin = 0.6f;
+            lifetimeMax = 0.9f;
+            startSizeMin = 0.3f;
+            startSizeMax = 0.4f;
+            endSizeFactor = 0.8f;
+            gravity = 12.0f;
+            drag = 0.5f;
+            directionDegrees = 90.0f;
+            spreadDegrees = 100.0f;
+            fadeOut = true;
+            loop = false;
+            startColor_ = Color::White();
+            twoColors_ = false;
+            break;
+    }
+}
+
 float ParticleEmitter::Rand(float a, float b) {
     if (!(b > a)) return a;
     return std::uniform_real_distribution<float>(a, b)(rng_);

@@ -27,6 +27,9 @@ struct Particle {
     Color color;        // start colour at birth
 };
 
+// Ready-made looks: short bright sparks for hits, falling coins for rewards.
+enum class ParticlePreset { Hit, Coins };
+
 class ParticleEmitter : public Renderer {
     GF_COMPONENT(ParticleEmitter, "Engine.ParticleEmitter")
 public:
@@ -50,6 +53,9 @@ public:
     bool loop = false;              // re-burst every loopInterval seconds while playing
     float loopInterval = 1.0f;
     bool useUnscaledTime = false;
+
+    // Sets the settings above (and the start colours) to a preset look.
+    void UsePreset(ParticlePreset preset);
 
     Color startColor() const { return startColor_; }
     void SetStartColor(Color c) { startColor_ = c; }

@@ -107,6 +107,17 @@ TEST_F(ParticleTest, LoopRebursteUntilStoppedAndRendersOneQuadPerParticle) {
     EXPECT_EQ(e->particleCount(), 0);
 }
 
+TEST_F(ParticleTest, CoinPresetFallsUnderGravity) {
+    ParticleEmitter* e = NewEmitter();
+    e->UsePreset(ParticlePreset::Coins);
+    e->gameObject()->SetActive(true);
+    ASSERT_EQ(e->particleCount(), 8);
+    std::vector<float> vy;
+    for (const Particle& p : e->particles()) vy.push_back(p.velocity.y);
+    Step(2);
+    for (size_t i = 0; i < vy.size(); ++i) EXPECT_LT(e->particles()[i].velocity.y, vy[i]);
+}
+
 TEST_F(ParticleTest, ClonesKeepTheirSettingsButNotTheParticles) {
     ParticleEmitter* e = NewEmitter();
     e->SetStartColors(Color::Red(), Color::Blue());

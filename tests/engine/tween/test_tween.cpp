@@ -1,5 +1,6 @@
 #include "TweenTestSupport.h"
 
+#include "engine/render/Curve.h"
 #include "engine/runtime/Routine.h"
 
 using namespace engine;
@@ -309,6 +310,11 @@ TEST_F(TweenTest, CustomEaseCurve) {
     EXPECT_FLOAT_EQ(t->localPosition().x, 0.0f);
     Step(2);
     EXPECT_FLOAT_EQ(t->localPosition().x, 10.0f);
+
+    Transform* u = NewTransform("u");
+    Tweens::LocalMoveX(u, 1.0f, 1.0f).SetEase(Curve::Linear({{0, 0}, {0.5f, 1}, {1, 1}}));  // there by half time
+    Step(5);
+    EXPECT_NEAR(u->localPosition().x, 1.0f, 1e-3f);
 }
 
 class Runner : public Component {
