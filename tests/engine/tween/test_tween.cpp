@@ -351,6 +351,28 @@ TEST_F(TweenTest, RoutineAwaitsCompletionOrKill) {
     EXPECT_EQ(c, (std::vector<std::string>{"waiting", "resumed"}));
 }
 
+// Tweens run after Update and before LateUpdate (step 8 of the frame).
+class FrameProbe : public Component {
+    GF_COMPONENT(FrameProbe, "Test.TweenFrameProbe")
+    std::vector<float> inUpdate, inLate;
+
+protected:
+    void Update() override { inUpdate.push_back(transform()->localPosition().x); }
+    void LateUpdate() override { inLate.push_back(transform()->localPosition().x); }
+};
+
+TEST_F(TweenTest, RunsBetweenUpdateAndLateUpdate) {
+    GameObject* go = GameObject::Create("Probe");
+    auto* probe = go->AddComponent<FrameProbe>();
+    Tweens::LocalMoveX(go->transform(), 2.0f, 0.2f).SetEase(Ease::Linear);
+    Step(2);
+    ASSERT_EQ(probe->inUpdate.size(), 2u);
+    EXPECT_FLOAT_EQ(probe->inUpdate[0], 0.0f);
+    EXPECT_NEAR(probe->inLate[0], 1.0f, 1e-3f);
+    EXPECT_NEAR(probe->inUpdate[1], 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(probe->inLate[1], 2.0f);
+}
+
 TEST_F(TweenTest, BadDurationsDoNotPoisonValues) {
     Transform* t = NewTransform();
     Tweens::LocalMoveX(t, 4.0f, 0.0f);
