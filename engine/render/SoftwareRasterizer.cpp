@@ -17,7 +17,8 @@ struct Sampler {
     const uint8_t* px = nullptr;
     int w = 1, h = 1;
 
-    // Bilinear, clamped; result in 0..255 per channel, premultiplied by nothing.
+    // Bilinear, clamped. Colours are weighted by alpha so transparent texels
+    // do not bleed their colour into the edges.
     inline void Sample(float u, float v, int out[4]) const {
         if (!px) { out[0] = out[1] = out[2] = out[3] = 255; return; }
         float fx = u * w - 0.5f, fy = v * h - 0.5f;
@@ -25,21 +26,25 @@ struct Sampler {
         fy = std::clamp(fy, 0.0f, static_cast<float>(h - 1));
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
         const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-        const int ax = static_cast<int>((fx - x0) * 256.0f), ay = static_cast<int>((fy - y0) * 256.0f);
+        const float ax = fx - x0, ay = fy - y0;
         const uint8_t* p00 = px + (static_cast<size_t>(y0) * w + x0) * 4;
         const uint8_t* p10 = px + (static_cast<size_t>(y0) * w + x1) * 4;
         const uint8_t* p01 = px + (static_cast<size_t>(y1) * w + x0) * 4;
         const uint8_t* p11 = px + (static_cast<size_t>(y1) * w + x1) * 4;
-        // Weight colours by alpha so transparent texels do not bleed their colour.
-        const int w00 = (256 - ax) * (256 - ay), w10 = ax * (256 - ay), w01 = (256 - ax) * ay, w11 = ax * ay;
-        const int a = (p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11);
-        if (a == 0) { out[0] = out[1] = out[2] = out[3] = 0; return; }
-        for (int c = 0; c < 3; ++c) {
-            const long long s = static_cast<long long>(p00[c]) * p00[3] * w00 + static_cast<long long>(p10[c]) * p10[3] * w10 +
-                                static_cast<long long>(p01[c]) * p01[3] * w01 + static_cast<long long>(p11[c]) * p11[3] * w11;
-            out[c] = static_cast<int>(s / a);
+        const float w00 = (1 - ax) * (1 - ay), w10 = ax * (1 - ay), w01 = (1 - ax) * ay, w11 = ax * ay;
+        if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<int>(p00[c] * w00 + p10[c] * w10 + p01[c] * w01 + p11[c] * w11 + 0.5f);
+            out[3] = 255;
+            return;
         }
-        out[3] = a >> 16;
+        const float a00 = p00[3] * w00, a10 = p10[3] * w10, a01 = p01[3] * w01, a11 = p11[3] * w11;
+        const float a = a00 + a10 + a01 + a11;
+        if (a < 0.5f) { out[0] = out[1] = out[2] = out[3] = 0; return; }
+        const float inv = 1.0f / a;
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<int>((p00[c] * a00 + p10[c] * a10 + p01[c] * a01 + p11[c] * a11) * inv + 0.5f);
+        out[3] = static_cast<int>(a + 0.5f);
     }
 };
 
@@ -77,6 +82,15 @@ void DrawAxisRect(Target& t, const Sampler& s, const DrawVertex* v, BlendMode mo
     const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
     const Color32 vc = v[0].color;
     int texel[4];
+    if (!s.px) {
+        // Solid colour: no sampling.
+        texel[0] = texel[1] = texel[2] = texel[3] = 255;
+        for (int py = py0; py < py1; ++py) {
+            uint8_t* row = t.px + (static_cast<size_t>(py) * t.w) * 4;
+            for (int px = px0; px < px1; ++px) Blend(row + px * 4, texel, vc, mode);
+        }
+        return;
+    }
     for (int py = py0; py < py1; ++py) {
         const float vv = v0 + (py + 0.5f - y0) * dv;
         uint8_t* row = t.px + (static_cast<size_t>(py) * t.w) * 4;

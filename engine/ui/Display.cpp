@@ -66,8 +66,11 @@ bool Display::Open(const DisplayOptions& options) {
     if (!s.backend) s.backend = std::make_unique<NullBackend>();
     UiSystem::Install();
     Pointers::Install();
-    if (!s.inputHook) s.inputHook = FrameHooks::Add(FramePhase::Input, PumpEvents, -100);
-    if (!s.renderHook) s.renderHook = FrameHooks::Add(FramePhase::Render, RenderNow, 100);
+    // Re-registered on every open: the hook table may have been cleared since.
+    if (s.inputHook) FrameHooks::Remove(s.inputHook);
+    if (s.renderHook) FrameHooks::Remove(s.renderHook);
+    s.inputHook = FrameHooks::Add(FramePhase::Input, PumpEvents, -100);
+    s.renderHook = FrameHooks::Add(FramePhase::Render, RenderNow, 100);
     return true;
 }
 

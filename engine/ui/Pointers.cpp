@@ -208,7 +208,8 @@ bool Pointers::HasWorldHandler() { return static_cast<bool>(S().world); }
 void Pointers::Install() {
     PointerState& s = S();
     if (!s.deactivating.Active()) s.deactivating = SceneEvents::objectDeactivating().Add(OnDeactivating);
-    if (s.hookId == 0) s.hookId = FrameHooks::Add(FramePhase::Pointer, [] { Process(); });
+    if (s.hookId) FrameHooks::Remove(s.hookId);
+    s.hookId = FrameHooks::Add(FramePhase::Pointer, [] { Process(); });
 }
 
 void Pointers::Uninstall() {

@@ -156,6 +156,7 @@ GameObject* UiQuery::FindObject(std::string_view name) {
         if (best) return;
         if (o->name() == name) { best = o; return; }
         const std::string p = o->path();
+        if (p == name) { best = o; return; }
         if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0) best = o;
     };
     for (GameObject* r : Roots()) Visit(r, visit);

@@ -37,12 +37,12 @@ void BuildWorld() {
     struct Item { const char* sprite; float x, y; int order; };
     // World units: the screen is 10.8 x 19.2 units; the lower band shows the world.
     const Item items[] = {
-        {"gear_power", -4.3f, -6.15f, 1}, {"gear_num_2", -2.6f, -6.15f, 1}, {"gear_rate_3", -0.9f, -6.15f, 1},
-        {"gear_solider_1", 0.8f, -6.15f, 1}, {"gear_weapon_axe", 2.5f, -6.15f, 1}, {"gear_idle", 4.2f, -6.15f, 1},
-        {"solider_archer_1", -4.4f, -7.6f, 2}, {"solider_gunner_2", -3.2f, -7.6f, 2}, {"solider_shield_3", -2.0f, -7.6f, 2},
-        {"enemy_melee_1", 2.0f, -7.6f, 2}, {"enemy_archer_2", 3.2f, -7.6f, 2}, {"enemy_boss_1", 4.4f, -7.6f, 2},
-        {"base_player", -3.9f, -8.95f, 0}, {"enemy_base_1", 3.9f, -8.95f, 0}, {"arrow", -1.9f, -8.9f, 3},
-        {"bullet", -0.9f, -8.9f, 3}, {"coin", 0.0f, -8.9f, 3}, {"diamond", 0.9f, -8.9f, 3}, {"mystery_thing", 0.0f, -7.6f, 3},
+        {"gear_power", -4.3f, -6.45f, 1}, {"gear_num_2", -2.6f, -6.45f, 1}, {"gear_rate_3", -0.9f, -6.45f, 1},
+        {"gear_solider_1", 0.8f, -6.45f, 1}, {"gear_weapon_axe", 2.5f, -6.45f, 1}, {"gear_idle", 4.2f, -6.45f, 1},
+        {"solider_archer_1", -4.4f, -7.7f, 2}, {"solider_gunner_2", -3.2f, -7.7f, 2}, {"solider_shield_3", -2.0f, -7.7f, 2},
+        {"enemy_melee_1", 2.0f, -7.7f, 2}, {"enemy_archer_2", 3.2f, -7.7f, 2}, {"enemy_boss_1", 4.4f, -7.7f, 2},
+        {"base_player", -3.9f, -9.0f, 0}, {"enemy_base_1", 3.9f, -9.0f, 0}, {"arrow", -1.9f, -8.9f, 3},
+        {"bullet", -0.9f, -8.9f, 3}, {"coin", 0.0f, -8.9f, 3}, {"diamond", 0.9f, -8.9f, 3}, {"mystery_thing", 0.0f, -7.7f, 3},
     };
     for (const Item& it : items) {
         GameObject* o = GameObject::Create(it.sprite, world);
@@ -54,7 +54,7 @@ void BuildWorld() {
     }
     // A sorting group keeps a label and its gear together above the row.
     GameObject* grouped = GameObject::Create("GroupedGear", world);
-    grouped->transform()->SetPosition({-4.3f, -6.15f, 0});
+    grouped->transform()->SetPosition({-4.3f, -6.45f, 0});
     grouped->AddComponent<SortingGroup>()->sortingOrder = 5;
     GameObject* glow = GameObject::Create("Glow", grouped);
     auto* gsr = glow->AddComponent<SpriteRenderer>();

@@ -1,0 +1,160 @@
+// Toggles, sliders, input fields, camera canvases and the script queries.
+#include "UiTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiQuery.h"
+
+using namespace engine;
+
+namespace {
+constexpr Vector2 kCentre{540, 960};
+}
+
+class Widgets : public ui_test::UiTest {};
+
+TEST_F(Widgets, ToggleGroupKeepsOneOnAndNotifiesOnlyOnChange) {
+    Canvas* c = UiFactory::CreateCanvas("C", 0);
+    GameObject* g = GameObject::CreateWith<RectTransform>("Group", c->gameObject());
+    auto* group = g->AddComponent<ToggleGroup>();
+    Toggle* a = UiFactory::CreateToggle("A", g, "A", {0, 0}, true);
+    Toggle* b = UiFactory::CreateToggle("B", g, "B", {0, -300}, false);
+    a->SetGroup(group);
+    b->SetGroup(group);
+    int aChanges = 0, bChanges = 0;
+    a->onValueChanged.AddListener([&](bool) { ++aChanges; });
+    b->onValueChanged.AddListener([&](bool) { ++bChanges; });
+    a->SetIsOn(true);  // unchanged: silent
+    EXPECT_EQ(aChanges, 0);
+    Tap(kCentre + Vector2{0, -300});  // b
+    EXPECT_TRUE(b->isOn());
+    EXPECT_FALSE(a->isOn());
+    EXPECT_EQ(aChanges, 1);
+    EXPECT_EQ(bChanges, 1);
+    Tap(kCentre + Vector2{0, -300});  // b again: the group keeps one on
+    EXPECT_TRUE(b->isOn());
+    b->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(bChanges, 1);
+}
+
+TEST_F(Widgets, SliderFollowsThePointerAndReportsRelease) {
+    Canvas* c = UiFactory::CreateCanvas("C", 0);
+    Slider* s = UiFactory::CreateSlider("S", c->gameObject(), {0, 0}, {600, 48});
+    s->SetMinValue(0);
+    s->SetMaxValue(10);
+    float last = -1;
+    int ups = 0;
+    s->onValueChanged.AddListener([&](float v) { last = v; });
+    s->onPointerUp.AddListener([&] { ++ups; });
+    Down(kCentre + Vector2{-150, 0});  // a quarter of the way
+    EXPECT_NEAR(s->value(), 2.5f, 0.05f);
+    Move(kCentre + Vector2{300, 0});
+    Move(kCentre + Vector2{450, 0});  // beyond the end: clamped
+    EXPECT_NEAR(s->value(), 10.0f, 1e-4f);
+    Up(kCentre + Vector2{450, 0});
+    EXPECT_EQ(ups, 1);
+    EXPECT_NEAR(last, 10.0f, 1e-4f);
+    s->wholeNumbers = true;
+    s->SetValue(3.4f);
+    EXPECT_EQ(s->value(), 3.0f);
+    EXPECT_NEAR(s->fillRect()->anchorMax().x, 0.3f, 1e-4f);
+}
+
+TEST_F(Widgets, InputFieldTakesTypedTextAndEndsOnReturnOrElsewhere) {
+    Canvas* c = UiFactory::CreateCanvas("C", 0);
+    InputField* f = UiFactory::CreateInputField("Name", c->gameObject(), "Type", {0, 0}, {600, 100});
+    f->characterLimit = 8;
+    std::string ended;
+    f->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    Tap(kCentre);
+    ASSERT_TRUE(f->isFocused());
+    Input::QueueText("héllo");
+    Frame();
+    Input::QueueKeyPress(KeyCode::Backspace);
+    Frame(2);
+    EXPECT_EQ(f->text(), "héll");
+    Input::QueueText(" world!");
+    Frame();
+    EXPECT_EQ(f->text(), "héll wor");  // eight characters
+    Input::QueueKeyPress(KeyCode::Return);
+    Frame(2);
+    EXPECT_FALSE(f->isFocused());
+    EXPECT_EQ(ended, "héll wor");
+
+    f->SetContentType(InputField::ContentType::Password);
+    EXPECT_EQ(f->textComponent()->text(), "********");
+    f->SetContentType(InputField::ContentType::Standard);
+    EXPECT_EQ(f->textComponent()->text(), "héll wor");
+
+    Tap(kCentre);
+    ASSERT_TRUE(f->isFocused());
+    Tap(kCentre + Vector2{0, 600});  // pressing elsewhere ends the edit
+    EXPECT_FALSE(f->isFocused());
+}
+
+TEST_F(Widgets, CameraCanvasCoversTheCameraViewAndHitsThroughIt) {
+    GameObject* camObj = GameObject::Create("UICamera");
+    camObj->transform()->SetPosition({20, 5, -10});
+    Camera* cam = camObj->AddComponent<Camera>();
+    Canvas* c = UiFactory::CreateCanvas("C", 0);
+    c->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    c->SetWorldCamera(cam);
+    c->UpdateRoot();
+    const Rect px = c->pixelRect();
+    EXPECT_NEAR(px.x, 0, 0.5f);
+    EXPECT_NEAR(px.width, 1080, 0.5f);
+    EXPECT_NEAR(px.height, 1920, 0.5f);
+    Button* b = UiFactory::CreateButton("B", c->gameObject(), "Hit", {200, 300}, {200, 100});
+    EXPECT_EQ(Pointers::RaycastUI(kCentre + Vector2{200, 300}), b->gameObject());
+    EXPECT_EQ(Pointers::RaycastUI(kCentre), nullptr);
+}
+
+TEST_F(Widgets, QueriesFindTopmostInteractableTextsAndNamedRects) {
+    Canvas* back = UiFactory::CreateCanvas("Back", 0);
+    UiFactory::CreateButton("PlayButton", back->gameObject(), "Play", {0, 400}, {400, 120});
+    Button* covered = UiFactory::CreateButton("CoveredButton", back->gameObject(), "Shop", {0, 0}, {400, 120});
+    Canvas* dialog = UiFactory::CreateCanvas("Dialog", 10);
+    UiFactory::CreateImage("Blocker", dialog->gameObject(), "", {0, 0}, {1080, 300}, Color{0, 0, 0, 0.5f});
+    Button* ok = UiFactory::CreateButton("OkButton", dialog->gameObject(), "Shop", {0, -100}, {300, 100});
+    (void)covered;
+
+    // Reference pixels: origin top-left; the screen centre is (540, 960).
+    auto play = UiQuery::FindText("Play");
+    ASSERT_TRUE(play);
+    EXPECT_NEAR(play->x, 540, 0.5f);
+    EXPECT_NEAR(play->y, 960 - 400, 0.5f);
+    auto shop = UiQuery::FindText("Shop");  // two match; the dialog's is on top
+    ASSERT_TRUE(shop);
+    EXPECT_NEAR(shop->y, 1060, 0.5f);
+    ok->gameObject()->SetActive(false);
+    auto behind = UiQuery::FindText("Shop");
+    ASSERT_TRUE(behind);  // the covered one is still found, ranked below elements on top
+    EXPECT_NEAR(behind->y, 960, 0.5f);
+    EXPECT_FALSE(UiQuery::FindText("Missing"));
+
+    auto rect = UiQuery::FindNameRect("Back/PlayButton");
+    ASSERT_TRUE(rect);
+    EXPECT_NEAR(rect->x, 540 - 200, 0.5f);
+    EXPECT_NEAR(rect->y, 960 - 400 - 60, 0.5f);
+    EXPECT_NEAR(rect->width, 400, 0.5f);
+    EXPECT_FALSE(UiQuery::FindNameRect("OkButton"));  // inactive objects are not found
+
+    const auto dump = UiQuery::DumpTree();
+    bool sawPlay = false;
+    for (const auto& e : dump)
+        if (e["path"] == "Back/PlayButton") {
+            sawPlay = true;
+            EXPECT_TRUE(e["interactable"].get<bool>());
+            EXPECT_EQ(e["rect"].size(), 4u);
+        } else if (e["path"] == "Back/PlayButton/Text") {
+            EXPECT_EQ(e["text"], "Play");
+        }
+    EXPECT_TRUE(sawPlay);
+}
