@@ -1,19 +1,56 @@
 #pragma once
-// The application-lifetime battle system: the player's progress and the level state.
+// The application-lifetime battle system: the player's progress, the running level
+// (InGameNowLevelModel), the level state machine, the battle's events and every
+// battle rule. The battle scene calls into it and turns its events into objects.
+//
+// The rules are split by subject over InGameSystem*.cpp: frame, level begin and
+// analytics (InGameSystem.cpp), board network and rates (InGameSystemBoard.cpp),
+// money and the shop draw (InGameSystemMoney.cpp), rounds and spawning
+// (InGameSystemRound.cpp), round and level results (InGameSystemResult.cpp), lane
+// targeting (InGameSystemTargeting.cpp).
+//
+// Items passed in and returned as raw pointers are valid for the call only; the
+// model's lists hold weak handles.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "battle/BattleTypes.h"
+#include "battle/GearConfig.h"
+#include "battle/InGameHooks.h"
+#include "battle/InGameNowLevelModel.h"
+#include "battle/RewardData.h"
 #include "core/PelSystem.h"
 #include "core/PersistenceData.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Vector.h"
 
-enum class GameLevelState { Null = 0, ShowStore = 1, Playing = 2, Pause = 3, RoundFinish = 4, Win = 5, Fail = 6 };
+class ActorBaseItem;
+class ActorBaseModel;
+class ActorData;
+class BossWheelWeaponItem;
+class GearItem;
+class GearPlaceItem;
+class GearWeaponBaseItem;
+class InGameStoreData;
+class InGameStoreInfo;
+class LevelData;
+class LevelLayoutData;
 
 class InGameSystem final : public PelSystem {
 public:
     InGameSystem();
+    ~InGameSystem() override;
 
     static std::string MakeKey(const std::string& key) { return "InGameSystem_" + key; }
 
+    // ---- stored progress ----
     // The chapter being played and the level being played within it.
     PersistenceData<int> UnlockChapter{MakeKey("UnlockChapter"), 1};
     PersistenceData<int> UnlockLevel{MakeKey("UnlockLevel"), 1};
@@ -21,11 +58,204 @@ public:
     PersistenceData<std::string> LatestWinChapterLevel{"LatestWinChapterLevel", ""};
 
     GameLevelState GameState = GameLevelState::Null;
+    // Pointer id of the touch that drags a gear, -1 when none.
     int gearDragEventPointerId = -1;
+    // Rewards granted by the last result dialog, kept for the home screen.
+    std::vector<RewardData> BackHomeReleaseRewards;
     std::string GameMode;
 
-    engine::Event<GameLevelState, GameLevelState> onStateChange;
+    // ---- events ----
+    engine::Event<GameLevelState, GameLevelState> onStateChange;  // old, new
+    engine::Event<> onSelectedGearChange;
+    engine::Event<const GearData&, engine::Vector3> onCreateGearFromStore;
+    engine::Event<bool> onStoreGearDragEnd;  // the shop gear was used
+    engine::Event<GearItem*> onGearPosChange;
+    engine::Event<> onGearCountReduce;
+    engine::Event<> onGearRateChange;
+    engine::Event<GearItem*> onGearMerge;  // the merge target
+    engine::Event<int, engine::Vector3> onGenerateSolider;  // soldier row id, world position
+    engine::Event<int, engine::Vector3, ActorBaseItem*> onGenerateGearWeapon;  // GearWeaponType, position, target
+    engine::Event<int> onGenerateEnemy;  // enemy row id
+    engine::Event<> onEnemyDie;
+    engine::Event<ActorBaseItem*> onActorDie;
+    engine::Event<> onPlayerBaseHPChange;
+    engine::Event<> onGameFail;
+    engine::Event<> onRoundWin;
+    engine::Event<> onRevive;
+    engine::Event<> onRoundBegin;
+    engine::Event<> onInGameMoneyChange;
+    engine::Event<const ActorBaseModel&, engine::Vector3, ActorBaseItem*> onActorRangedWeaponAttack;
+    // Start transform (or none), amount, completion that credits the money (run it once).
+    engine::Event<engine::Handle<engine::Transform>, int, std::function<void()>> onShowAddInGameMoneyAnim;
+    engine::Event<float> onGenerateBossWheelWeapon;  // attack power
+    engine::Event<GearWeaponType, engine::Vector3> onShowGearWeaponAttackEffect;
+    engine::Event<int, engine::Vector3, DamageDir> onShowDamageNum;
 
+    // ---- frame and state ----
     void Init() override;
     void Destroy() override {}
+
+    InGameNowLevelModel& NowLevelModel() { return *nowLevelModel_; }
+    const InGameNowLevelModel& NowLevelModel() const { return *nowLevelModel_; }
+
+    // What the scene and its dialogs offer the rules; nullptr puts back the default.
+    void SetHooks(std::unique_ptr<InGameHooks> hooks);
+    InGameHooks& Hooks() const { return *hooks_; }
+
+    // Assign first, then onStateChange(old, new), also when they are equal.
+    void ChangeState(GameLevelState state);
+    bool IsGameOver() const { return GameState == GameLevelState::Win || GameState == GameLevelState::Fail; }
+    void ChangeSelectedGear(GearItem* selectedGear);
+    // Frees the one-finger drag lock when it is held by this pointer (a drag handler
+    // that is disabled mid-drag calls it).
+    void ReleaseGearDrag(int pointerId);
+
+    // Once per level, when the battle scene starts, before the board is built.
+    void HandleLevelBegin();
+    void HandleAppPause(bool pausedStatus);
+    void HandleAppQuit() {}
+
+    // ---- queries ----
+    int GetNowUnlockLevelValue() const;
+    const LevelData* GetNowLevelData() const;
+    const LevelLayoutData* GetNowLevelLayoutData() const;
+    int GetNowLevelRoundMax() const;
+    bool ReachLevelRoundMax() const;
+    int GetNowChapterMaxLevel() const;
+    int GetMaxChapter() const;
+    bool IsFinishAllLevel() const;
+    int GetBeyondMaxLevelCount() const;
+    int GetUnlockLevelMax() const;
+    int GetNowLevelRoundImportantNodeCount() const;
+    bool IsBossRound() const;
+    // "{chapter}_{level}_{round}", or "Max" once every level is won.
+    std::string GetChapterLevelStr() const;
+    int GetAttempts(const std::string& levelId) const;
+    // 10 plus the talent health buff.
+    float GetBaseHP() const;
+
+    // ---- board network and production rates ----
+    GearItem* FindGearItem(Vector2Int rowCol) const;
+    GearPlaceItem* FindPlaceItem(Vector2Int rowCol) const;
+    // The nearest slot; true when it is at most 1.72 away.
+    bool FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const;
+    std::vector<GearItem*> FindAllPassiveGearItems() const;
+    std::vector<GearItem*> FindAllPowerGearItems() const;
+    std::vector<GearItem*> GetAttackerGearList() const;
+    int GetAllSoliderGearCount() const;
+    int GetAllWeaponGearCount() const;
+    int GetSoliderGearCountByID(int id) const;
+    int GetWeaponGearCountByID(int id) const;
+    std::vector<GearItem*> GetNeighborGears(const GearItem* targetGear) const;
+    std::vector<GearItem*> GetDirectNeighborPowerGears(const GearItem* gearItem) const;
+    // Breadth-first layers of the gears of allGears reachable side by side from beginItem.
+    std::vector<std::vector<GearItem*>> FindConnectedGears(const std::vector<GearItem*>& allGears,
+                                                           const GearItem* beginItem,
+                                                           std::vector<GearItem*>& allGearItems) const;
+    int GetConnectPowerGearCount(const GearItem* gearItem) const;
+    int GetConnectPowerGearCountCached(const GearItem* gearItem);
+    void InvalidateConnectionCache();
+    bool IsTargetGearConnectPowerGear(const GearItem* targetGear) const;
+    bool IsConnectedToWeaponOrSoliderThroughNetwork(const GearItem* gearItem) const;
+    bool OwnValidAttackerGear() const;
+    float CalculateMaxPowerGearEfficiencyReduction(const std::vector<GearItem*>& gearNetwork) const;
+    void RefreshConnectPowerGearInfo();
+    void HandleGearMove(GearItem* gearItem);
+    void HandleGearMerge(GearItem* targetGear);
+
+    // ---- battle money and board economy ----
+    void ChangeInGameMoney(int value);
+    // Earned money: credited when the flight's completion runs.
+    void HandleAddGameMoney(const engine::Transform* beginPoint, int value);
+    void ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int value, std::function<void()> callBack);
+    bool CanRecycleGear(const GearItem* gearItem) const;
+    void RefreshRecycle(RecycleType recycleType, const GearItem* gearItem);
+    // Sells a board gear dropped on the sell zone; the rates are refreshed after it.
+    void HandleRecycleGear(GearItem* gearItem);
+    void RemoveGear(GearItem* gearItem);
+    const InGameStoreData* GetInGameStoreData() const;
+    std::vector<int> GetStoreGearIDList() const;
+    // One weighted draw; 0 when nothing may be drawn. The tallies count the ids and
+    // types drawn so far for the other slots.
+    int GetStoreGearID(const std::vector<InGameStoreInfo>& storeInfos,
+                       const std::unordered_map<int, int>* selectedGearCount,
+                       const std::unordered_map<GearType, int>* selectedTypeCount) const;
+    bool CanSellGear(int gearID) const;
+    static constexpr int StoreFillerGearID = 300;
+
+    // ---- rounds and spawning ----
+    void HandleLevelRoundBegin();
+    // The scene's per-frame call while Playing: the round clock grows by deltaTime,
+    // then the spawn rules run. Nothing in other states.
+    void HandleFrame(float deltaTime);
+    void HandleEnemyLogic();
+    void HandleGenerateBoss(std::function<void()> onComplete);
+    float GetEnemyHP(const ActorData& actorData) const;
+    // Gear spawns; ignored outside Playing.
+    void HandleGenerateSolider(int id, engine::Vector3 pos);
+    void HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem);
+    // A coin gear's spawn: one battle money by flight from the gear; ignored outside Playing.
+    void HandleGenerateCoin(const engine::Transform* gearTransform);
+    void GenerateNormalEnemy();
+    void GenerateEliteEnemy();
+    void GenerateBossWheelWeapon();
+    void HandleGenerateEnemy(int id) { onGenerateEnemy.Invoke(id); }
+    void RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem);
+    void RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon);
+
+    // ---- round win, level win, failure and revive ----
+    void HandleDie(ActorBaseItem* actorItem);
+    void HandleRoundWin();
+    void CheckAfterRoundWin();
+    void HandleAttackPlayerBase();
+    void HandleGameFail();
+    int GetRemainEnemyIngameMoneyCount();
+    int GetNotBornEnemyRewardCount() const;
+    bool CanShowRevive() const;
+    void HandleRevive();
+    void HandleFailBackHome();
+    void TrackGameOverFail();
+    void HandleTrackGameOverWin();
+    void HandGameBackToHome();
+    void HandleExitGame();
+    void HandleGameRestart() { HandGameBackToHome(); }
+    void TestPassRound();
+    void TestPassLevel();
+    // The kill reward of a dead enemy's row: boss reward for bases and bosses.
+    int GetKillRewardValue(const ActorData* enemyRow) const;
+
+    // ---- lane targeting ----
+    bool FindCanAttackTarget(const ActorBaseItem* attackActor, std::vector<ActorBaseItem*>& beAttackedActors) const;
+    bool FindCanGroupAttackTargets(ActorType actorType, engine::Vector3 beginPos, float dis,
+                                   std::vector<ActorBaseItem*>& beAttackedActors) const;
+    std::vector<ActorBaseItem*> FindActorInWheelAttackRange(bool targetIsEnemy, engine::Vector3 wheelPos,
+                                                            float wheelDis) const;
+    // The grounded enemy nearest to the player's base (NowLevelModel().playerBasePos).
+    ActorBaseItem* FindNearestEnemyToPlayerBase() const;
+    ActorBaseItem* FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const;
+
+private:
+    void IncrementAttempts(const std::string& levelId);
+    std::string GetLevelUniqueId(const std::string& levelId) const;
+    void StartCountingTimeSpent();
+    void AccumulateTimeSpent();
+    void ResetAndStartTimeSpent();
+    void ReportGameOver(std::optional<int> context, int levelAbandoned, std::optional<std::string> loseCause);
+    void SubscribeHub();
+    void UnsubscribeHub();
+    void SetBannerPlacement(const std::string& placement);
+    // Live gears of the board list that have a table row, in list order.
+    std::vector<GearItem*> BoardGears() const;
+    static std::vector<ActorBaseItem*> LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list);
+
+    std::unique_ptr<InGameNowLevelModel> nowLevelModel_;
+    std::unique_ptr<InGameHooks> hooks_;
+    std::unordered_map<engine::Handle<GearItem>, int> gearPowerConnectionCache;
+    bool connectionCacheValid = false;
+    int64_t _lastTimeSpentCountStart = 0;  // UTC milliseconds
+    bool _isTimeSpentCounterValid = false;
+    int _timeSpent = 0;
+    bool pauseSkippedForAd_ = false;
+    engine::Subscription pauseSubscription_;
+    engine::Subscription quitSubscription_;
 };

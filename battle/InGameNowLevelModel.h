@@ -1,0 +1,54 @@
+#pragma once
+// The running level's state, held by InGameSystem and reset at every level begin.
+// The lists hold weak handles: the scene owns the objects.
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/Vector.h"
+
+class ActorBaseItem;
+class BossWheelWeaponItem;
+class GearItem;
+class GearPlaceItem;
+class GearWeaponBaseItem;
+class InGameRecyclePanel;
+class LevelData;
+
+class InGameNowLevelModel {
+public:
+    static constexpr int StartInGameMoney = 22;
+
+    engine::Handle<InGameRecyclePanel> gearRecyclePanel;
+    std::vector<engine::Handle<GearPlaceItem>> placeItems;  // row x 6 + column
+    std::vector<engine::Handle<GearItem>> gearItems;         // gears on the board
+    engine::Handle<GearItem> selectedGear;
+    std::vector<engine::Handle<ActorBaseItem>> soliderItems;
+    std::vector<engine::Handle<ActorBaseItem>> enemyItems;  // in order of creation
+    std::vector<engine::Handle<GearWeaponBaseItem>> gearWeaponItems;
+    std::vector<engine::Handle<BossWheelWeaponItem>> bossWheelWeaponItems;
+    float playerBaseHP = 10.0f;
+    int ingameMoney = StartInGameMoney;
+    int round = 1;
+    float nowRoundPassTime = 0.0f;
+    const LevelData* levelData = nullptr;
+    float enemyBornTimeOffset = 0.0f;
+    int normalEnemyRemainBornCount = 0;
+    int eliteEnemyRemainBornCount = 0;
+    float lastBornEnemyTime = 0.0f;
+    float lastBossWheelBornTime = 0.0f;
+    int dieEnemyCount = 0;
+    int remainEnemyIngameMoneyCount = 0;
+    bool hasRevive = false;
+    // Where the scene puts the player's base (set by the scene; kept across levels).
+    engine::Vector3 playerBasePos;
+
+    // The level-reset column: lists emptied, money 22, round 1, counters 0.
+    void Reset(float baseHP);
+    // Round fields to 0 (no caller).
+    void ResetRound();
+    // Spawn progress of every board gear to 0.
+    void ResetAllGears();
+    bool CheckTimeEnoughToBornEnemy() const;
+    // Round time since the last boss wheel reached constant 12 (whole seconds).
+    bool CheckTimeEnoughToBornBossWheel() const;
+};

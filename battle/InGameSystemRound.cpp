@@ -1,0 +1,199 @@
+// InGameSystem: round begin, the round clock's spawn rules, bosses and boss wheels,
+// and the spawns of the player's gears.
+#include <algorithm>
+
+#include "battle/ActorBaseItem.h"
+#include "battle/EnemyConfig.h"
+#include "battle/GearItem.h"
+#include "battle/InGameSystem.h"
+#include "battle/LaneWeaponItems.h"
+#include "battle/LevelConfig.h"
+#include "core/App.h"
+#include "core/JobUtils.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Random.h"
+#include "home/ConstDataConfig.h"
+#include "home/MissionSystem.h"
+#include "services/ADMudule.h"
+#include "services/OrvaneApp.h"
+
+namespace {
+// Round time from which enemies spawn (round 1, later rounds), elites may spawn, and
+// the boss wheel interval.
+constexpr int kFirstRoundSpawnStart = 15, kSpawnStart = 1, kEliteSpawnStart = 2;
+}  // namespace
+
+void InGameSystem::SetBannerPlacement(const std::string& placement) {
+    if (OrvaneApp* hub = OrvaneApp::Instance())
+        if (auto* ads = hub->AdManager()) ads->SetBannerPlacementId(placement);
+}
+
+void InGameSystem::HandleLevelRoundBegin() {
+    ADMudule::HideBanner();
+    SetBannerPlacement("Battlephase");
+    ADMudule::ShowBanner();
+
+    InGameNowLevelModel& m = *nowLevelModel_;
+    m.selectedGear.Reset();
+    m.nowRoundPassTime = 0.0f;
+    m.normalEnemyRemainBornCount = 0;
+    m.eliteEnemyRemainBornCount = 0;
+    m.dieEnemyCount = 0;
+    m.remainEnemyIngameMoneyCount = 0;
+    m.lastBornEnemyTime = 0.0f;
+    m.lastBossWheelBornTime = 0.0f;
+    m.ResetAllGears();
+
+    m.levelData = GetNowLevelData();
+    if (!m.levelData) {
+        engine::Log::Error("LevelConfig has no row for " + GetChapterLevelStr());
+    } else {
+        const int count = m.levelData->normalEnemyCount + m.levelData->eliteEnemyCount;
+        // A round without normal and elite enemies never uses the spacing.
+        m.enemyBornTimeOffset = count > 0 ? m.levelData->timeSum / static_cast<float>(count) : 0.0f;
+        m.normalEnemyRemainBornCount = m.levelData->normalEnemyCount;
+        m.eliteEnemyRemainBornCount = m.levelData->eliteEnemyCount;
+    }
+
+    ChangeState(GameLevelState::Playing);
+
+    if (m.levelData && m.levelData->roundType == RoundType::Boss) {
+        // A boss round entered without its boss (after a revive) gets it now.
+        auto live = LiveUnits(m.enemyItems);
+        if (live.empty() && m.levelData->bossID > 0) {
+            onGenerateEnemy.Invoke(m.levelData->bossID);
+            live = LiveUnits(m.enemyItems);
+        }
+        if (!live.empty()) live.front()->ChangeActionState(ActorActionStateType::Move);
+    }
+    onRoundBegin.Invoke();
+}
+
+void InGameSystem::HandleFrame(float deltaTime) {
+    if (GameState != GameLevelState::Playing) return;
+    nowLevelModel_->nowRoundPassTime += deltaTime;
+    HandleEnemyLogic();
+}
+
+void InGameSystem::HandleEnemyLogic() {
+    InGameNowLevelModel& m = *nowLevelModel_;
+    const LevelData* row = m.levelData;
+    if (!row) return;
+    const float t = m.nowRoundPassTime;
+    if (row->roundType == RoundType::Boss) {
+        if (m.lastBossWheelBornTime <= 0.0f || m.CheckTimeEnoughToBornBossWheel()) {
+            m.lastBossWheelBornTime = t;
+            GenerateBossWheelWeapon();
+        }
+        return;
+    }
+    if (row->roundType != RoundType::Normal) return;
+    const float start = ConstDataConfig::GetNumber(m.round == 1 ? kFirstRoundSpawnStart : kSpawnStart, 0.0f);
+    if (t < start) return;
+    if (m.lastBornEnemyTime > 0.0f && t - m.lastBornEnemyTime < m.enemyBornTimeOffset) return;
+    m.lastBornEnemyTime = t;
+    if (t >= ConstDataConfig::GetNumber(kEliteSpawnStart, 0.0f) && m.eliteEnemyRemainBornCount > 0 &&
+        engine::Random::Range(0, 2) == 1) {
+        GenerateEliteEnemy();
+        return;
+    }
+    GenerateNormalEnemy();
+}
+
+void InGameSystem::GenerateNormalEnemy() {
+    InGameNowLevelModel& m = *nowLevelModel_;
+    if (m.normalEnemyRemainBornCount <= 0 || !m.levelData) return;
+    const auto& ids = m.levelData->normalEnemyIDs;
+    if (ids.empty()) {
+        engine::Log::Error("LevelConfig row " + std::to_string(m.levelData->id) + " has no normal enemy ids");
+        m.normalEnemyRemainBornCount = 0;
+        return;
+    }
+    onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
+    --m.normalEnemyRemainBornCount;
+}
+
+void InGameSystem::GenerateEliteEnemy() {
+    InGameNowLevelModel& m = *nowLevelModel_;
+    if (m.eliteEnemyRemainBornCount <= 0 || !m.levelData) return;
+    const auto& ids = m.levelData->eliteEnemyIDs;
+    if (ids.empty()) {
+        engine::Log::Error("LevelConfig row " + std::to_string(m.levelData->id) + " has no elite enemy ids");
+        m.eliteEnemyRemainBornCount = 0;
+        return;
+    }
+    onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
+    --m.eliteEnemyRemainBornCount;
+}
+
+void InGameSystem::GenerateBossWheelWeapon() {
+    const LevelData* row = nowLevelModel_->levelData;
+    const EnemyData* boss = row ? EnemyConfig::Instance().GetConfigByID(row->bossID) : nullptr;
+    if (!boss) {
+        engine::Log::Error("EnemyConfig has no boss row " + std::to_string(row ? row->bossID : 0));
+        return;
+    }
+    onGenerateBossWheelWeapon.Invoke(boss->ATKPower);
+}
+
+void InGameSystem::HandleGenerateBoss(std::function<void()> onComplete) {
+    const LevelData* row = GetNowLevelData();
+    if (!row) {
+        engine::Log::Error("LevelConfig has no row for " + GetChapterLevelStr());
+        if (onComplete) onComplete();
+        return;
+    }
+    onGenerateEnemy.Invoke(row->bossID);
+    const int bossID = row->bossID;
+    JobUtils::Delay(1.0f, [bossID, onComplete = std::move(onComplete)] {
+        InGameSystem& game = App::Instance().GetSystem<InGameSystem>();
+        game.Hooks().ShowBossInfo(EnemyConfig::Instance().GetConfigByID(bossID), onComplete);
+    });
+}
+
+float InGameSystem::GetEnemyHP(const ActorData& actorData) const {
+    if (!IsFinishAllLevel()) return actorData.HP;
+    return actorData.HP * (1.0f + 0.2f * static_cast<float>(GetBeyondMaxLevelCount()));
+}
+
+void InGameSystem::HandleGenerateSolider(int id, engine::Vector3 pos) {
+    // A spawn whose progress animation ends after the round is over does not count.
+    if (GameState != GameLevelState::Playing) return;
+    hooks_->PlaySound(BattleSound::SoldierBorn);
+    onGenerateSolider.Invoke(id, pos);
+}
+
+void InGameSystem::HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem) {
+    if (GameState != GameLevelState::Playing) return;
+    onGenerateGearWeapon.Invoke(id, pos, enemyItem);
+    std::optional<MissionFinishType> goal;
+    switch (static_cast<GearWeaponType>(id)) {
+        case GearWeaponType::Axe: goal = MissionFinishType::CallAxe; break;
+        case GearWeaponType::Wheel: goal = MissionFinishType::CallStone; break;
+        case GearWeaponType::LYBar: goal = MissionFinishType::CallMace; break;
+        case GearWeaponType::Spear: goal = MissionFinishType::CallSpear; break;
+        case GearWeaponType::Fish: goal = MissionFinishType::CallFish; break;
+        case GearWeaponType::Coin: break;
+    }
+    if (goal) App::Instance().GetSystem<MissionSystem>().RecordDailyJob(*goal, 1, true);
+}
+
+void InGameSystem::HandleGenerateCoin(const engine::Transform* gearTransform) {
+    if (GameState != GameLevelState::Playing) return;
+    HandleAddGameMoney(gearTransform, 1);
+}
+
+void InGameSystem::RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) {
+    auto& list = nowLevelModel_->gearWeaponItems;
+    const auto it = std::find_if(list.begin(), list.end(), [gearWeaponItem](const auto& h) {
+        return gearWeaponItem && h.SameAs(gearWeaponItem);
+    });
+    if (it != list.end()) list.erase(it);
+}
+
+void InGameSystem::RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon) {
+    auto& list = nowLevelModel_->bossWheelWeaponItems;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [wheelWeapon](const auto& h) { return wheelWeapon && h.SameAs(wheelWeapon); });
+    if (it != list.end()) list.erase(it);
+}
