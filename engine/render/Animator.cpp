@@ -158,8 +158,7 @@ void Animator::Bind() {
     bound_ = true;
     bindings_.clear();
     trackBinding_.clear();
-    GameObject* owner = gameObject();
-    if (!controller_ || !owner) return;
+    if (!controller_ || !gameObject()) return;
     for (const auto& clip : controller_->clips) {
         std::vector<int> indices;
         for (const auto& track : clip.tracks) {
@@ -170,59 +169,75 @@ void Animator::Bind() {
                 indices.push_back(static_cast<int>(it - bindings_.begin()));
                 continue;
             }
-            GameObject* target = track.path.empty() ? owner : owner->FindChild(track.path);
-            if (!target) {
-                Log::Warning("[Animator] No object at path \"" + track.path + "\" for controller \"" +
-                                 controller_->name + "\"",
-                             name());
-                indices.push_back(-1);
-                continue;
-            }
             Binding b;
             b.path = track.path;
             b.property = track.property;
-            b.object = Handle<GameObject>(target);
-            Transform* tr = target->transform();
-            switch (track.property) {
-                case AnimatedProperty::Scale: b.baseVector = tr->localScale(); break;
-                case AnimatedProperty::Position: b.baseVector = tr->localPosition(); break;
-                case AnimatedProperty::Rotation: b.baseFloat = tr->localEulerAngles().z; break;
-                case AnimatedProperty::Alpha:
-                case AnimatedProperty::Color:
-                    if (track.property == AnimatedProperty::Alpha)
-                        if (auto* g = target->GetComponent<CanvasGroup>()) {
-                            b.group = Handle<CanvasGroup>(g);
-                            b.baseFloat = g->alpha();
-                            break;
-                        }
-                    if (auto* g = target->GetComponent<Graphic>()) {
-                        b.graphic = Handle<Graphic>(g);
-                        b.baseColor = g->color();
-                    } else if (auto* s = target->GetComponent<SpriteRenderer>()) {
-                        b.sprite = Handle<SpriteRenderer>(s);
-                        b.baseColor = s->color();
-                    } else {
-                        for (auto* s : target->GetComponentsInChildren<SpriteRenderer>(true))
-                            b.children.emplace_back(Handle<SpriteRenderer>(s), s->color());
-                    }
-                    b.baseFloat = b.baseColor.a;
-                    break;
-                case AnimatedProperty::Sprite:
-                    if (auto* s = target->GetComponent<SpriteRenderer>()) {
-                        b.sprite = Handle<SpriteRenderer>(s);
-                        if (s->sprite()) b.baseSprite = s->sprite()->name;
-                    } else if (auto* img = target->GetComponent<Image>()) {
-                        b.graphic = Handle<Graphic>(img);
-                        if (img->sprite()) b.baseSprite = img->sprite()->name;
-                    }
-                    b.lastSprite = b.baseSprite;
-                    break;
-            }
+            Resolve(b);
             indices.push_back(static_cast<int>(bindings_.size()));
             bindings_.push_back(std::move(b));
         }
         trackBinding_.push_back(std::move(indices));
     }
+}
+
+bool Animator::Resolve(Binding& b) {
+    if (b.resolved) return true;
+    GameObject* owner = gameObject();
+    GameObject* target = !owner ? nullptr : (b.path.empty() ? owner : owner->FindChild(b.path));
+    if (!target) {
+        if (!b.warned) {
+            b.warned = true;
+            Log::Warning("[Animator] No object at path \"" + b.path + "\" for controller \"" +
+                             (controller_ ? controller_->name : std::string()) + "\"",
+                         name());
+        }
+        return false;
+    }
+    b.object = Handle<GameObject>(target);
+    Transform* tr = target->transform();
+    switch (b.property) {
+        case AnimatedProperty::Scale: b.baseVector = tr->localScale(); b.resolved = true; break;
+        case AnimatedProperty::Position: b.baseVector = tr->localPosition(); b.resolved = true; break;
+        case AnimatedProperty::Rotation: b.baseFloat = tr->localEulerAngles().z; b.resolved = true; break;
+        case AnimatedProperty::Alpha:
+        case AnimatedProperty::Color:
+            if (b.property == AnimatedProperty::Alpha)
+                if (auto* g = target->GetComponent<CanvasGroup>()) {
+                    b.group = Handle<CanvasGroup>(g);
+                    b.baseFloat = g->alpha();
+                    b.resolved = true;
+                    break;
+                }
+            if (auto* g = target->GetComponent<Graphic>()) {
+                b.graphic = Handle<Graphic>(g);
+                b.baseColor = g->color();
+                b.resolved = true;
+            } else if (auto* s = target->GetComponent<SpriteRenderer>()) {
+                b.sprite = Handle<SpriteRenderer>(s);
+                b.baseColor = s->color();
+                b.resolved = true;
+            } else {
+                b.children.clear();
+                for (auto* s : target->GetComponentsInChildren<SpriteRenderer>(true))
+                    b.children.emplace_back(Handle<SpriteRenderer>(s), s->color());
+                b.resolved = !b.children.empty();
+            }
+            b.baseFloat = b.baseColor.a;
+            break;
+        case AnimatedProperty::Sprite:
+            if (auto* s = target->GetComponent<SpriteRenderer>()) {
+                b.sprite = Handle<SpriteRenderer>(s);
+                if (s->sprite()) b.baseSprite = s->sprite()->name;
+                b.resolved = true;
+            } else if (auto* img = target->GetComponent<Image>()) {
+                b.graphic = Handle<Graphic>(img);
+                if (img->sprite()) b.baseSprite = img->sprite()->name;
+                b.resolved = true;
+            }
+            b.lastSprite = b.baseSprite;
+            break;
+    }
+    return b.resolved;
 }
 
 void Animator::ApplyPose() {
@@ -251,6 +266,7 @@ void Animator::ApplyPose() {
 }
 
 void Animator::ApplyTrack(const AnimationTrack& track, Binding& b, float t) {
+    if (!Resolve(b)) return;
     GameObject* target = b.object.get();
     if (!target) return;
     Transform* tr = target->transform();
@@ -284,6 +300,7 @@ void Animator::ApplyTrack(const AnimationTrack& track, Binding& b, float t) {
 }
 
 void Animator::Restore(Binding& b) {
+    if (!b.resolved) return;
     GameObject* target = b.object.get();
     if (!target) return;
     Transform* tr = target->transform();

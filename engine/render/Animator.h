@@ -110,8 +110,13 @@ private:
         Color baseColor;
         std::string baseSprite;
         std::string lastSprite;
+        bool resolved = false;  // target and sink found, base values captured
+        bool warned = false;
     };
     void Bind();
+    // Finds the binding's object and component and captures its base values;
+    // retried on later frames while it fails (parts may be added after the animator).
+    bool Resolve(Binding& b);
     void ApplyPose();
     void ApplyTrack(const AnimationTrack& track, Binding& b, float t);
     void Restore(Binding& b);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -98,7 +99,8 @@ void SdlBackend::Draw(const DrawList& list) {
             const DrawVertex& v = all[cmd.firstVertex + i];
             verts[i].position = {v.x, v.y};
             verts[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
-            verts[i].tex_coord = {v.u, v.v};
+            // SDL rejects coordinates outside 0..1, even by a rounding error.
+            verts[i].tex_coord = {std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)};
         }
         indices.clear();
         if (cmd.quads) {
@@ -109,9 +111,13 @@ void SdlBackend::Draw(const DrawList& list) {
         } else {
             for (uint32_t i = 0; i < cmd.indexCount; ++i) indices.push_back(static_cast<int>(list.Indices()[cmd.firstIndex + i]));
         }
-        if (!indices.empty())
+        if (!indices.empty() &&
             SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+                               static_cast<int>(indices.size())) != 0 &&
+            !geometryErrorLogged_) {
+            geometryErrorLogged_ = true;
+            Log::Error(std::string("[Render] geometry not drawn: ") + SDL_GetError());
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -46,6 +46,7 @@ private:
     std::unordered_map<uint64_t, Cached> textures_;
     int frame_ = 0;
     bool ownsVideo_ = false;
+    bool geometryErrorLogged_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,14 @@ void BuildScene() {
     Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0);
     Image* panel = UiFactory::CreateImage("Panel", canvas->gameObject(), "", {150, -150}, {200, 200}, Color::Green());
     panel->rectTransform()->SetAnchors({0, 1}, {0, 1});
+    // A radial fill (triangles, not quads): three quarters clockwise from the top,
+    // the top-left quarter stays empty. Centre at (880, 1700) from the top-left.
+    Image* dial = UiFactory::CreateImage("Dial", canvas->gameObject(), "", {-200, 220}, {200, 200}, Color::Yellow());
+    dial->rectTransform()->SetAnchors({1, 0}, {1, 0});
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillOrigin = 2;
+    dial->SetFillAmount(0.75f);
 }
 
 Color32 PixelOf(SDL_Surface* s, int x, int y) {
@@ -68,7 +76,9 @@ TEST_F(Screenshot, HeadlessWritesAPngOfTheDrawList) {
     EXPECT_EQ(png->h, 1920);
     EXPECT_TRUE(Near(PixelOf(png, 540, 960), {255, 0, 0, 255}));   // the world square
     EXPECT_TRUE(Near(PixelOf(png, 150, 150), {0, 255, 0, 255}));   // the UI panel, top-left
-    EXPECT_TRUE(Near(PixelOf(png, 900, 1700), {0, 0, 200, 255}));  // camera background
+    EXPECT_TRUE(Near(PixelOf(png, 300, 1700), {0, 0, 200, 255}));  // camera background
+    EXPECT_TRUE(Near(PixelOf(png, 930, 1750), Color::Yellow().ToColor32()));  // filled part of the dial
+    EXPECT_TRUE(Near(PixelOf(png, 830, 1650), {0, 0, 200, 255}));             // its empty quarter
     SDL_FreeSurface(png);
     std::filesystem::remove(path);
 
@@ -106,7 +116,7 @@ TEST_F(Screenshot, WindowUnderXvfbShowsTheSamePicture) {
     ASSERT_EQ(window->Height(), 960);
     auto soft = RenderSystem::RasteriseFrame();
     // Same picture at half size: compare probes in the middle of each area.
-    const struct { int x, y; } probes[] = {{540, 960}, {150, 150}, {900, 1700}, {60, 1860}};
+    const struct { int x, y; } probes[] = {{540, 960}, {150, 150}, {300, 1700}, {60, 1860}, {930, 1750}, {830, 1650}};
     for (auto p : probes) {
         SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
         EXPECT_TRUE(Near(window->GetPixel(p.x / 2, p.y / 2), soft->GetPixel(p.x, p.y), 10));
