@@ -186,6 +186,17 @@ TEST_F(AnimatorTest, ClonesAnimateThemselvesAndDestroyedAnimatorsAreDropped) {
     EXPECT_EQ(Animator::ActiveCount(), 1);
 }
 
+TEST_F(AnimatorTest, PartsAddedAfterTheAnimatorAreStillAnimated) {
+    GameObject* unit = GameObject::Create("Unit");
+    auto* anim = unit->AddComponent<Animator>("Unit");  // before its sprite renderer
+    auto* sprite = unit->AddComponent<SpriteRenderer>();
+    sprite->SetColor(Color{1, 1, 1, 0.8f});
+    anim->SetInteger("State", 4);
+    Step();
+    Step(6);
+    EXPECT_NEAR(sprite->color().a, 0.0f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, MissingControllerIsHarmless) {
     GameObject* go = GameObject::Create("X");
     Log::ResetCounts();
