@@ -40,7 +40,7 @@ struct Color {
 
     // Channels clamped to 0..1, rounded to bytes.
     Color32 ToColor32() const {
-        auto q = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        auto q = [](float v) { return v == v ? static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f) : uint8_t{0}; };
         return {q(r), q(g), q(b), q(a)};
     }
     bool IsHdr() const { return r > 1.0f || g > 1.0f || b > 1.0f; }

@@ -7,6 +7,12 @@ namespace engine {
 
 namespace {
 
+// Float to int for pixel bounds: NaN and far-off coordinates clamp instead of overflowing.
+inline int PixelBound(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f));
+}
+
 struct Target {
     uint8_t* px;
     int w, h;
@@ -22,6 +28,8 @@ struct Sampler {
     inline void Sample(float u, float v, int out[4]) const {
         if (!px) { out[0] = out[1] = out[2] = out[3] = 255; return; }
         float fx = u * w - 0.5f, fy = v * h - 0.5f;
+        if (!(fx == fx)) fx = 0;
+        if (!(fy == fy)) fy = 0;
         fx = std::clamp(fx, 0.0f, static_cast<float>(w - 1));
         fy = std::clamp(fy, 0.0f, static_cast<float>(h - 1));
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
@@ -74,10 +82,10 @@ void DrawAxisRect(Target& t, const Sampler& s, const DrawVertex* v, BlendMode mo
     float u0 = v[0].u, u1 = v[1].u, v0 = v[0].v, v1 = v[3].v;
     if (x1 < x0) { std::swap(x0, x1); std::swap(u0, u1); }
     if (y1 < y0) { std::swap(y0, y1); std::swap(v0, v1); }
-    const int px0 = std::max(t.cx0, static_cast<int>(std::ceil(x0 - 0.5f)));
-    const int px1 = std::min(t.cx1, static_cast<int>(std::ceil(x1 - 0.5f)));
-    const int py0 = std::max(t.cy0, static_cast<int>(std::ceil(y0 - 0.5f)));
-    const int py1 = std::min(t.cy1, static_cast<int>(std::ceil(y1 - 0.5f)));
+    const int px0 = std::max(t.cx0, PixelBound(std::ceil(x0 - 0.5f)));
+    const int px1 = std::min(t.cx1, PixelBound(std::ceil(x1 - 0.5f)));
+    const int py0 = std::max(t.cy0, PixelBound(std::ceil(y0 - 0.5f)));
+    const int py1 = std::min(t.cy1, PixelBound(std::ceil(y1 - 0.5f)));
     if (px0 >= px1 || py0 >= py1) return;
     const float du = (u1 - u0) / (x1 - x0), dv = (v1 - v0) / (y1 - y0);
     const Color32 vc = v[0].color;
@@ -106,10 +114,10 @@ void DrawTriangle(Target& t, const Sampler& s, const DrawVertex& a, const DrawVe
                   BlendMode mode) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (std::fabs(area) < 1e-6f) return;
-    const int px0 = std::max(t.cx0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    const int px1 = std::min(t.cx1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))) + 1);
-    const int py0 = std::max(t.cy0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    const int py1 = std::min(t.cy1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
+    const int px0 = std::max(t.cx0, PixelBound(std::floor(std::min({a.x, b.x, c.x}))));
+    const int px1 = std::min(t.cx1, PixelBound(std::ceil(std::max({a.x, b.x, c.x}))) + 1);
+    const int py0 = std::max(t.cy0, PixelBound(std::floor(std::min({a.y, b.y, c.y}))));
+    const int py1 = std::min(t.cy1, PixelBound(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
     if (px0 >= px1 || py0 >= py1) return;
     const float inv = 1.0f / area;
     const Color32 vc = a.color;

@@ -38,7 +38,7 @@ float ParseNumber(std::string_view s, bool& ok) {
     std::string t(s);
     char* end = nullptr;
     const float v = std::strtof(t.c_str(), &end);
-    ok = end && end != t.c_str();
+    ok = end && end != t.c_str() && std::isfinite(v);
     return v;
 }
 
@@ -87,7 +87,7 @@ std::vector<Segment> Parse(std::string_view text, const TextSettings& settings, 
                         sizeStack.push_back(cur);
                         if (!v.empty() && v.back() == '%') n = baseSize * n / 100.0f;
                         else n = n * baseSize / std::max(1, settings.fontSize);  // scales with best fit
-                        cur.size = std::max(1, static_cast<int>(std::lround(n)));
+                        cur.size = static_cast<int>(std::lround(std::clamp(n, 1.0f, 512.0f)));
                     } else handled = false;
                 } else if (StartsWithCi(tag, "/size")) {
                     flush();
@@ -115,7 +115,7 @@ std::vector<Segment> Parse(std::string_view text, const TextSettings& settings, 
                         flush();
                         vStack.push_back(cur);
                         if (v.size() >= 2 && v.substr(v.size() - 2) == "em") n *= cur.size;
-                        cur.voffset = n * baseSize / std::max(1, settings.fontSize);
+                        cur.voffset = std::clamp(n, -2000.0f, 2000.0f) * baseSize / std::max(1, settings.fontSize);
                     } else handled = false;
                 } else if (StartsWithCi(tag, "/voffset")) {
                     flush();

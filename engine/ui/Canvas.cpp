@@ -164,8 +164,8 @@ ClipRect ClipOf(const Canvas& canvas, const RectTransform& rt) {
         const Vector2 d = canvas.WorldToDraw(p);
         x0 = std::min(x0, d.x); y0 = std::min(y0, d.y); x1 = std::max(x1, d.x); y1 = std::max(y1, d.y);
     }
-    const int ix0 = static_cast<int>(std::floor(x0 + 0.5f)), iy0 = static_cast<int>(std::floor(y0 + 0.5f));
-    const int ix1 = static_cast<int>(std::floor(x1 + 0.5f)), iy1 = static_cast<int>(std::floor(y1 + 0.5f));
+    auto px = [](float v) { return v == v ? static_cast<int>(std::floor(std::clamp(v, -1.0e8f, 1.0e8f) + 0.5f)) : 0; };
+    const int ix0 = px(x0), iy0 = px(y0), ix1 = px(x1), iy1 = px(y1);
     return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
@@ -75,8 +76,9 @@ void Text::DrawContent(DrawList& list, const GraphicDraw& d) {
     if (verticalOverflow == VerticalWrapMode::Truncate) {
         // Clip to the rect's bounds on screen (axis-aligned rects only).
         const Vector2 a = d.map.Map(0, 0), b = d.map.Map(d.width, d.height);
-        const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
-        const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+        auto px = [](float v) { return v == v ? static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)) : 0; };
+        const int x0 = px(std::floor(std::min(a.x, b.x))), y0 = px(std::floor(std::min(a.y, b.y)));
+        const int x1 = px(std::ceil(std::max(a.x, b.x))), y1 = px(std::ceil(std::max(a.y, b.y)));
         clip = clip.Intersect({x0, y0, x1 - x0, y1 - y0});
     }
     TextLayout::Emit(list, layout, d.map, c, clip, std::max(0.25f, d.pixelScale));
