@@ -4,9 +4,10 @@
 //
 // File format: a JSON array of rows, or an object whose "_configs" member is that
 // array (other members are left to R::OnLoad). Rows are read with the row type's
-// from_json (nlohmann conventions). A null row, or one that does not read as T, is
-// reported and left out; a second row with an id already taken is reported and kept
-// out of the id map (it stays in All()).
+// from_json (nlohmann conventions; for nlohmann::json or nlohmann::ordered_json).
+// A null row, or one that does not read as T, is reported and left out; a second
+// row with an id already taken is reported and kept out of the id map (it stays
+// in All()).
 //
 //     class GoodsConfig final : public ScriptableConfigGroup<GoodsData, GoodsConfig> {};
 //     const GoodsData* row = GoodsConfig::Instance().GetConfigByID(3);
@@ -100,7 +101,7 @@ private:
                 continue;
             }
             try {
-                static_cast<ScriptableConfigGroup&>(*table).configs_.push_back(item.template get<T>());
+                static_cast<ScriptableConfigGroup&>(*table).configs_.push_back(ReadRow(item));
             } catch (const std::exception& e) {
                 engine::Log::Error("ScriptableConfigGroup [" + FileName() + "]'s " + std::to_string(i) +
                                    " item is broken: " + e.what());
@@ -114,6 +115,14 @@ private:
             }
         }
         return table;
+    }
+
+    // Rows may define from_json for either JSON flavour.
+    static T ReadRow(const nlohmann::ordered_json& item) {
+        if constexpr (requires { item.template get<T>(); })
+            return item.template get<T>();
+        else
+            return nlohmann::json(item).template get<T>();
     }
 
     // Works only while the map is empty, so a table without usable rows walks (and

@@ -24,7 +24,10 @@ std::unique_ptr<T> LoadAsset(const std::string& name) {
     if (!asset) return nullptr;
     auto made = std::make_unique<T>();
     try {
-        asset->get_to(*made);
+        if constexpr (requires { asset->get_to(*made); })
+            asset->get_to(*made);
+        else
+            nlohmann::json(*asset).get_to(*made);
     } catch (const std::exception& e) {
         engine::Log::Error("Asset " + name + " is broken: " + e.what());
         return nullptr;

@@ -172,3 +172,25 @@ TEST_F(ContentTables, SingleAssetsLoadOnceAndRunTheirHook) {
     RequiredAsset::ClearCache();
     OptionalAsset::ClearCache();
 }
+
+namespace tables_test {
+
+// A row that reads itself from plain nlohmann::json only.
+struct PlainJsonRow : IConfig {
+    int id = 0;
+    int ID() const override { return id; }
+};
+void from_json(const nlohmann::json& j, PlainJsonRow& row) { row.id = j.value("id", 0); }
+
+class PlainJsonConfig final : public ScriptableConfigGroup<PlainJsonRow, PlainJsonConfig> {};
+
+}  // namespace tables_test
+
+TEST_F(ContentTables, RowsReadingPlainJsonLoadToo) {
+    using tables_test::PlainJsonConfig;
+    PlainJsonConfig::ClearCache();
+    WriteTable("PlainJsonConfig", R"([{"id":4},{"id":9}])");
+    EXPECT_NE(PlainJsonConfig::Instance().GetConfigByID(9), nullptr);
+    EXPECT_EQ(PlainJsonConfig::Instance().All().size(), 2u);
+    PlainJsonConfig::ClearCache();
+}

@@ -3,6 +3,7 @@
 // an in-memory preference store, a virtual clock in a fixed zone, a private data
 // folder, a boot scene, captured log lines and a recording statistics sink.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
