@@ -63,6 +63,7 @@ public:
         const float dt = std::max(Time::unscaledDeltaTime(), 1e-3f);
         speed_ = (w - last_) / dt;
         last_ = w;
+        lastDragTime_ = Time::unscaledTime();
         if (auto* rb = GetComponent<Rigidbody2D>())
             rb->MovePosition(w);
         else
@@ -72,13 +73,16 @@ public:
         auto* rb = GetComponent<Rigidbody2D>();
         if (!rb) return;
         rb->SetBodyType(RigidbodyType2D::Dynamic);
+        // Held still before letting go: dropped, not thrown.
+        if (Time::unscaledTime() - lastDragTime_ > 0.1f) speed_ = {};
         const float m = speed_.magnitude();
-        rb->SetVelocity(e.cancelled || m == 0 ? Vector2{} : speed_ * (std::min(m, 20.0f) / m));
+        rb->SetVelocity(e.cancelled || m == 0 ? Vector2{} : speed_ * (std::min(m, 12.0f) / m));
     }
 
 private:
     Vector2 last_{};
     Vector2 speed_{};
+    float lastDragTime_ = 0;
 };
 
 // Drops a box every 0.5 s on a random "Solider" layer; removes boxes that fell off.
@@ -128,8 +132,16 @@ void BuildScene() {
     ground->SetTag("Ground");
     ground->SetLayer(LayerOrDefault("Ground", 12));
     ground->transform()->SetPosition({0, -7.5f, 0});
-    ground->AddComponent<BoxCollider2D>()->SetSize({9, 0.8f});
-    Visual(ground, {9, 0.8f}, {0.45f, 0.35f, 0.28f}, 0);
+    ground->AddComponent<BoxCollider2D>()->SetSize({10.2f, 0.8f});
+    Visual(ground, {10.2f, 0.8f}, {0.45f, 0.35f, 0.28f}, 0);
+
+    // Side walls keep thrown boxes in view.
+    for (float x : {-5.1f, 5.1f}) {
+        GameObject* wall = GameObject::Create("Wall");
+        wall->transform()->SetPosition({x, 1.5f, 0});
+        wall->AddComponent<BoxCollider2D>()->SetSize({0.3f, 17});
+        Visual(wall, {0.3f, 17}, {0.3f, 0.32f, 0.4f}, 0);
+    }
 
     GameObject* drag = GameObject::Create("DragBox");
     drag->transform()->SetPosition({0, -3, 0});
