@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/RewardData.h"
 #include "core/IConfig.h"
 
 namespace Pellam::IAP {
@@ -47,6 +48,7 @@ public:
     std::string Remarks;
     std::string StoreId;
     std::string StoreIdIOS;
+    std::vector<RewardData> Reward;  // what a purchase grants
     int CoolDown = 0;  // hours between two purchases; below 0 = none
     int Type2 = 0;
     IAPProductType Type = IAPProductType::Consumable;
@@ -58,7 +60,7 @@ public:
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(IAPItemData, IntID, ItemType, IsValid, TitleName, TitleNameTag, DesTag,
                                                 OriginalPrice, ValidTime, TriggerDatas, PriceData, OtherPriceData,
-                                                IsLimit, Remarks, StoreId, StoreIdIOS, CoolDown, Type2, Type, BG, Icon)
+                                                IsLimit, Remarks, StoreId, StoreIdIOS, Reward, CoolDown, Type2, Type, BG, Icon)
 };
 
 }  // namespace Pellam::IAP
