@@ -19,7 +19,7 @@ struct PointerRec {
 };
 
 struct QueuedEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } kind = Kind::Text;
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, KeyPress, Text } kind = Kind::Text;
     int id = 0;
     Vector2 position;
     KeyCode key = KeyCode::None;
@@ -121,10 +121,7 @@ void Input::QueuePointerMove(int id, Vector2 p) { Push(QueuedEvent::Kind::Pointe
 void Input::QueuePointerUp(int id, Vector2 p) { Push(QueuedEvent::Kind::PointerUp, id, p); }
 void Input::QueueKeyDown(KeyCode k) { Push(QueuedEvent::Kind::KeyDown, 0, {}, k); }
 void Input::QueueKeyUp(KeyCode k) { Push(QueuedEvent::Kind::KeyUp, 0, {}, k); }
-void Input::QueueKeyPress(KeyCode k) {
-    QueueKeyDown(k);
-    S().releaseNextFrame.push_back(k);
-}
+void Input::QueueKeyPress(KeyCode k) { Push(QueuedEvent::Kind::KeyPress, 0, {}, k); }
 void Input::QueueText(const std::string& utf8) { Push(QueuedEvent::Kind::Text, 0, {}, KeyCode::None, utf8); }
 
 void Input::BeginFrame() {
@@ -180,9 +177,12 @@ void Input::BeginFrame() {
                 break;
             }
             case QueuedEvent::Kind::KeyDown:
+            case QueuedEvent::Kind::KeyPress:
                 if (e.key == KeyCode::None || e.key == KeyCode::Count) break;
                 s.down[K(e.key)] = true;
                 s.held[K(e.key)] = true;
+                // A press releases at the start of the next frame.
+                if (e.kind == QueuedEvent::Kind::KeyPress) s.releaseNextFrame.push_back(e.key);
                 break;
             case QueuedEvent::Kind::KeyUp:
                 if (e.key == KeyCode::None || e.key == KeyCode::Count) break;

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -157,4 +158,50 @@ TEST_F(Widgets, QueriesFindTopmostInteractableTextsAndNamedRects) {
             EXPECT_EQ(e["text"], "Play");
         }
     EXPECT_TRUE(sawPlay);
+}
+
+TEST_F(Widgets, NestedCanvasWithOverrideSortingDrawsAndHitsByItsOwnOrder) {
+    Canvas* root = UiFactory::CreateCanvas("Root", 0);
+    Canvas* top = UiFactory::CreateCanvas("Top", 20);
+    Image* onTop = UiFactory::CreateImage("OnTop", top->gameObject(), "", {0, 0}, {300, 300});
+    // A nested canvas overriding sorting rises above the other root canvas.
+    RectTransform* nestedRt = UiFactory::CreateRect("Nested", root->gameObject(), {0, 0}, {300, 300});
+    Canvas* nested = nestedRt->gameObject()->AddComponent<Canvas>();
+    Image* inNested = UiFactory::CreateImage("InNested", nestedRt->gameObject(), "", {0, 0}, {300, 300});
+    EXPECT_EQ(Pointers::RaycastUI(kCentre), onTop->gameObject());
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(30);
+    EXPECT_EQ(Pointers::RaycastUI(kCentre), inNested->gameObject());
+    nested->SetSortingOrder(10);
+    EXPECT_EQ(Pointers::RaycastUI(kCentre), onTop->gameObject());
+}
+
+TEST_F(Widgets, InputReportsHeldTouchesAndKeysPerFrame) {
+    Input::QueuePointerDown(0, {100, 100});
+    Input::QueuePointerDown(2, {500, 500});
+    Input::QueueKeyDown(KeyCode::LeftAlt);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftAlt));
+    Input::QueuePointerMove(0, {130, 90});
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{30, -10}));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftAlt));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftAlt));
+    Input::QueuePointerUp(0, {130, 90});
+    Input::QueueKeyPress(KeyCode::Escape);  // the back key
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
