@@ -30,6 +30,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
+#include "home/MissionConfig.h"
 
 class ActorBaseItem;
 class ActorBaseModel;
@@ -196,6 +197,8 @@ public:
     void HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem);
     // A coin gear's spawn: one battle money by flight from the gear; ignored outside Playing.
     void HandleGenerateCoin(const engine::Transform* gearTransform);
+    // The daily-mission goal a gear weapon's spawn records: its own kind; none for coins.
+    static std::optional<MissionFinishType> GetGearWeaponMissionType(int id);
     void GenerateNormalEnemy();
     void GenerateEliteEnemy();
     void GenerateBossWheelWeapon();

@@ -18,8 +18,7 @@
 #include "services/OrvaneApp.h"
 
 namespace {
-// Round time from which enemies spawn (round 1, later rounds), elites may spawn, and
-// the boss wheel interval.
+// Round time from which enemies spawn (round 1, later rounds) and elites may spawn.
 constexpr int kFirstRoundSpawnStart = 15, kSpawnStart = 1, kEliteSpawnStart = 2;
 }  // namespace
 
@@ -166,16 +165,19 @@ void InGameSystem::HandleGenerateSolider(int id, engine::Vector3 pos) {
 void InGameSystem::HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem) {
     if (GameState != GameLevelState::Playing) return;
     onGenerateGearWeapon.Invoke(id, pos, enemyItem);
-    std::optional<MissionFinishType> goal;
-    switch (static_cast<GearWeaponType>(id)) {
-        case GearWeaponType::Axe: goal = MissionFinishType::CallAxe; break;
-        case GearWeaponType::Wheel: goal = MissionFinishType::CallStone; break;
-        case GearWeaponType::LYBar: goal = MissionFinishType::CallMace; break;
-        case GearWeaponType::Spear: goal = MissionFinishType::CallSpear; break;
-        case GearWeaponType::Fish: goal = MissionFinishType::CallFish; break;
-        case GearWeaponType::Coin: break;
-    }
+    const std::optional<MissionFinishType> goal = GetGearWeaponMissionType(id);
     if (goal) App::Instance().GetSystem<MissionSystem>().RecordDailyJob(*goal, 1, true);
+}
+
+std::optional<MissionFinishType> InGameSystem::GetGearWeaponMissionType(int id) {
+    switch (id) {
+        case static_cast<int>(GearWeaponType::Axe): return MissionFinishType::CallAxe;
+        case static_cast<int>(GearWeaponType::Wheel): return MissionFinishType::CallStone;
+        case static_cast<int>(GearWeaponType::LYBar): return MissionFinishType::CallMace;
+        case static_cast<int>(GearWeaponType::Spear): return MissionFinishType::CallSpear;
+        case static_cast<int>(GearWeaponType::Fish): return MissionFinishType::CallFish;
+        default: return std::nullopt;  // the coin gear and unknown ids record nothing
+    }
 }
 
 void InGameSystem::HandleGenerateCoin(const engine::Transform* gearTransform) {
