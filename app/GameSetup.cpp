@@ -1,37 +1,44 @@
 #include "app/GameSetup.h"
 
-#include "core/GameStart.h"
+#include <string>
 
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
-#include "engine/scene/Component.h"
+#include "core/BootScene.h"
+#include "core/GameStart.h"
+#include "core/SceneManager.h"
+#include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 
 using namespace engine;
 
 namespace {
 
-// Shown until the game's own boot scene exists: counts frames.
-class FrameCounter final : public Component {
-public:
-    void Update() override { ++frames_; }
-    int frames() const { return frames_; }
-
-private:
-    int frames_ = 0;
-};
+// A scene whose content comes later: a coloured screen with its name.
+void RegisterPlaceholderScene(const std::string& name, Color background) {
+    if (engine::SceneManager::HasScene(name)) return;
+    engine::SceneManager::Register(name, [name, background] {
+        Canvas* canvas = UiFactory::CreateCanvas(name + "Canvas", 0, 0.5f);
+        RectTransform* back = UiFactory::CreateStretched("Background", canvas->gameObject());
+        back->gameObject()->AddComponent<Image>()->SetColor(background);
+        UiFactory::CreateText("SceneName", canvas->gameObject(), name, 96, {0, 0}, {900, 160},
+                              TextAnchor::MiddleCenter, Color::White());
+    });
+}
 
 }  // namespace
 
 void RegisterGameScenes() {
-    if (!SceneManager::HasScene("Loading")) {
-        SceneManager::Register("Loading", [] {
-            GameObject::Create("FrameCounter")->AddComponent<FrameCounter>();
-        });
-    }
+    // The boot scene, the persistent kit template and the common dialogs.
+    BootScene::Register();
+    RegisterPlaceholderScene(::SceneManager::HomeScene, Color{0.16f, 0.36f, 0.3f, 1.0f});
+    RegisterPlaceholderScene(::SceneManager::GameStageScene, Color{0.3f, 0.22f, 0.16f, 1.0f});
 }
 
 void RegisterBeforeFirstSceneHooks() { InstallGameStartHooks(); }
 
-std::string FirstSceneName() { return "Loading"; }
+std::string FirstSceneName() { return BootScene::Name; }

@@ -1,0 +1,61 @@
+#pragma once
+// Fill bars that glide towards a target in scaled game time: ProgressBarFilled
+// drives an image's fill amount (0 to 1), ProgressSliderBarFilled a slider's
+// value. A bar runs (is enabled) while it has somewhere to go: Reset and
+// UpdateProgress start it when they change the target; it stops itself on
+// OnProgressOver (the value reached 1) or OnProgressStop (it arrived).
+//
+//   bar->Reset(0);               // when a screen opens
+//   bar->UpdateProgress(0.4f);   // whenever the source value changes
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Image;
+class Slider;
+}  // namespace engine
+
+class ProgressBarFilled : public engine::Component {
+    GF_COMPONENT(ProgressBarFilled, "ProgressBarFilled")
+
+public:
+    engine::Event<> OnProgressOver;
+    engine::Event<> OnProgressStop;
+    engine::Handle<engine::Image> _rectBar;
+    float _barMoveSpeed = 1.0f;  // fill per second: 1 = empty to full in one second
+    float _currentTargetPercentage = 0.0f;
+
+    float CurrentPercentage() const;
+    // Shows `percentage` at once; a changed target also starts the bar.
+    void Reset(float percentage);
+    // A new target; the same target as now does nothing.
+    void UpdateProgress(float percentage);
+
+protected:
+    void Update() override;
+
+private:
+    void SetShown(float value);
+};
+
+class ProgressSliderBarFilled : public engine::Component {
+    GF_COMPONENT(ProgressSliderBarFilled, "ProgressSliderBarFilled")
+
+public:
+    engine::Event<> OnProgressOver;
+    engine::Event<> OnProgressStop;
+    engine::Handle<engine::Slider> _sliderBar;
+    float _barMoveSpeed = 1.0f;
+    float _currentTargetPercentage = 0.0f;
+
+    float CurrentPercentage() const;
+    void Reset(float percentage);
+    void UpdateProgress(float percentage);
+
+protected:
+    void Update() override;
+
+private:
+    void SetShown(float value);
+};
