@@ -30,7 +30,9 @@ struct AudioState {
     float volume = 1;
     int nextId = 0;
     int hookId = -1;
+    int pauseHookId = -1;
     std::shared_ptr<int> hookToken;
+    bool appPaused = false;  // every running voice held while the application is paused
 };
 
 AudioState& S() {
@@ -42,8 +44,11 @@ void EnsureHook() {
     AudioState& s = S();
     if (s.hookToken && s.hookToken.use_count() >= 2) return;
     if (s.hookId >= 0) FrameHooks::Remove(s.hookId);
+    if (s.pauseHookId >= 0) FrameHooks::Remove(s.pauseHookId);
     s.hookToken = std::make_shared<int>(0);
     s.hookId = FrameHooks::Add(FramePhase::EndOfFrame, [token = s.hookToken] { Audio::Advance(Time::unscaledDeltaTime()); });
+    // Input runs while paused too: the mixer falls silent with the application.
+    s.pauseHookId = FrameHooks::Add(FramePhase::Input, [token = s.hookToken] { Audio::SetApplicationPaused(Application::IsPaused()); });
 }
 
 AudioBackend& Backend() {
@@ -128,6 +133,22 @@ void Audio::Advance(double seconds) {
     for (int id : ended) StopVoice(id);
 }
 
+void Audio::SetApplicationPaused(bool paused) {
+    AudioState& s = S();
+    if (s.appPaused == paused) return;
+    s.appPaused = paused;
+    if (!s.backend) return;
+    for (auto& [id, v] : s.voices)
+        if (!v.paused) {
+            if (paused)
+                s.backend->Pause(v.handle);
+            else
+                s.backend->Resume(v.handle);
+        }
+}
+
+bool Audio::IsApplicationPaused() { return S().appPaused; }
+
 void Audio::Reset() {
     AudioState& s = S();
     if (s.backend)
@@ -136,6 +157,7 @@ void Audio::Reset() {
     s.records.clear();
     s.backend.reset();
     s.volume = 1;
+    s.appPaused = false;
 }
 
 int Audio::StartVoice(const AudioClipPtr& clip, const VoiceParams& p) {
@@ -158,6 +180,7 @@ int Audio::StartVoice(const AudioClipPtr& clip, const VoiceParams& p) {
     v.muted = p.muted;
     v.loop = p.loop;
     v.handle = Backend().Start(clip, Level(v), p.loop);
+    if (s.appPaused) Backend().Pause(v.handle);
     const int id = ++s.nextId;
     s.voices.emplace(id, std::move(v));
     return id;
@@ -183,7 +206,7 @@ void Audio::PauseVoice(int id) {
 void Audio::ResumeVoice(int id) {
     if (Voice* v = Find(id); v && v->paused) {
         v->paused = false;
-        Backend().Resume(v->handle);
+        if (!S().appPaused) Backend().Resume(v->handle);
     }
 }
 

@@ -55,6 +55,10 @@ public:
     static int ActiveVoiceCount();
     // Advances voice timing by real seconds (the frame hook calls it).
     static void Advance(double seconds);
+    // While the application is paused the mixer holds every voice (a frame
+    // hook follows Application::IsPaused()); voice states do not change.
+    static void SetApplicationPaused(bool paused);
+    static bool IsApplicationPaused();
     // Stops every voice, forgets the back end and the record (tests, shutdown).
     static void Reset();
 

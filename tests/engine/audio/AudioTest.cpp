@@ -331,3 +331,52 @@ TEST_F(AudioTest, MixerBackEndFallsBackToMutedWhenNoDeviceOpens) {
     else
         ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
+
+namespace {
+// Audible stand-in that logs what the mixer is told.
+class FakeMixer final : public AudioBackend {
+public:
+    explicit FakeMixer(std::vector<std::string>* log) : log_(log) {}
+    const char* name() const override { return "fake"; }
+    bool audible() const override { return true; }
+    int Start(const AudioClipPtr& clip, float, bool) override {
+        log_->push_back("start " + clip->name());
+        return next_++;
+    }
+    void SetVolume(int, float) override {}
+    void Pause(int h) override { log_->push_back("pause " + std::to_string(h)); }
+    void Resume(int h) override { log_->push_back("resume " + std::to_string(h)); }
+    void Stop(int h) override { log_->push_back("stop " + std::to_string(h)); }
+    bool Finished(int) override { return false; }
+
+private:
+    std::vector<std::string>* log_;
+    int next_ = 0;
+};
+}  // namespace
+
+TEST_F(AudioTest, ApplicationPauseHoldsTheMixerAndResumesOnlyWhatWasRunning) {
+    static std::vector<std::string> log;  // outlives the test: teardown still talks to the mixer
+    log.clear();
+    Audio::UseBackend(std::make_unique<FakeMixer>(&log));
+    AudioSource* music = Source("Music");
+    music->SetClip(Clip("bgm", 10));
+    music->Play();
+    AudioSource* fx = Source("Fx");
+    fx->SetClip(Clip("loop", 10));
+    fx->Play();
+    fx->Pause();
+    Seconds(0.5);
+    log.clear();
+
+    Application::SetPaused(true);
+    Application::StepFrames(30, 1.0 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"pause 0"}));  // the user-paused voice is left alone
+    EXPECT_TRUE(music->isPlaying());                         // its state is unchanged ...
+    EXPECT_NEAR(music->time(), 0.5f, 0.02f);                 // ... and its time stands still
+    Application::SetPaused(false);
+    Application::StepFrames(1, 1.0 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"pause 0", "resume 0"}));
+    fx->UnPause();
+    EXPECT_EQ(log.back(), "resume 1");
+}
