@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+Collider2D::Collider2D() { detail::EnsurePhysicsSettings(); }
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}

@@ -18,7 +18,7 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
+    Collider2D();
     Collider2D(const Collider2D& other);  // settings only
     ~Collider2D() override;
 

@@ -201,6 +201,8 @@ bool Physics2D::LoadSettings(const nlohmann::ordered_json& j) {
     return true;
 }
 
+void Physics2D::EnsureSettingsLoaded() { detail::EnsurePhysicsSettings(); }
+
 bool Physics2D::LoadSettingsFromResources() {
     if (!Resources::Exists("physics/Physics2DSettings", {".json"})) return false;
     const auto json = Resources::LoadJson("physics/Physics2DSettings");

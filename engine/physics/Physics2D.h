@@ -50,6 +50,10 @@ public:
     static bool LoadSettings(const nlohmann::ordered_json& settings);
     // Loads resources/physics/Physics2DSettings.json when present.
     static bool LoadSettingsFromResources();
+    // Reads the content settings once (later calls do nothing). Creating any
+    // rigid body or collider does this too, so layer names from the settings are
+    // known before code looks them up; call it at start-up to be sure earlier.
+    static void EnsureSettingsLoaded();
     // Defaults: gravity (0, -9.81), every layer collides; resources not read.
     static void ResetSettings();
 

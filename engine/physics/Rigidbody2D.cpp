@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+Rigidbody2D::Rigidbody2D() { detail::EnsurePhysicsSettings(); }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Component(o),

@@ -33,7 +33,7 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Component {
     GF_COMPONENT(Rigidbody2D, "Engine.Rigidbody2D")
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D();
     Rigidbody2D(const Rigidbody2D& other);  // settings only; the clone builds its own body
     ~Rigidbody2D() override;
 
