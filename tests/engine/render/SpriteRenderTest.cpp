@@ -1,7 +1,12 @@
 // Sprite drawing: sorting, fills, tints, grey material, cameras, placeholders.
+#include <unistd.h>
+
+#include <filesystem>
 #include <set>
+#include <string>
 
 #include "RenderTestSupport.h"
+#include "engine/device/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SortingGroup.h"
@@ -165,4 +170,29 @@ TEST_F(SpriteRender, EveryNameResolvesToLegiblePlaceholderArt) {
     EXPECT_EQ(PlaceholderArt::Label("gear_power", PlaceholderKind::Gear), "PWR");
     EXPECT_FALSE(Sprites::IsSafeName("../secret"));
     EXPECT_TRUE(Sprites::Get("panel_popup")->border.Any());
+}
+
+TEST_F(SpriteRender, SpriteFilesWinOverPlaceholdersAndUnsafeNamesNeverReadFiles) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("gf-sprites-" + std::to_string(::getpid()));
+    fs::create_directories(root / "sprites");
+    Texture file(8, 6, "file");
+    file.Fill({10, 20, 30, 255});
+    ASSERT_TRUE(file.SavePng(root / "sprites" / "gear_from_file.png"));
+    ASSERT_TRUE(file.SavePng(root / "outside.png"));
+    Paths::SetResourcesDir(root / "sprites" / "nested");  // resources root one level down
+    fs::create_directories(root / "sprites" / "nested" / "sprites");
+    fs::copy_file(root / "sprites" / "gear_from_file.png", root / "sprites" / "nested" / "sprites" / "gear_from_file.png");
+    Sprites::ClearCache();
+
+    SpritePtr s = Sprites::Get("gear_from_file");
+    EXPECT_FALSE(s->placeholder);
+    EXPECT_EQ(s->size(), (Vector2{8, 6}));
+    EXPECT_EQ(s->texture->GetPixel(3, 3), (Color32{10, 20, 30, 255}));
+    // ".." never leaves the resources folder: a placeholder instead of ../../outside.png.
+    EXPECT_TRUE(Sprites::Get("../../outside")->placeholder);
+
+    Paths::SetResourcesDir({});
+    Sprites::ClearCache();
+    fs::remove_all(root);
 }
