@@ -117,7 +117,7 @@ void Image::DrawContent(DrawList& list, const GraphicDraw& d) {
         const float start = startAngles[std::clamp(fillOrigin, 0, 3)];
         const float sweep = (fillMethod == FillMethod::Radial90 ? pi * 0.5f : fillMethod == FillMethod::Radial180 ? pi : 2 * pi) * fill;
         const float dir = fillClockwise ? 1.0f : -1.0f;  // clockwise on screen = increasing angle with y down
-        const int segments = std::max(2, static_cast<int>(sweep / (pi / 48)));
+        const float hw = w * 0.5f, hh = h * 0.5f;
         std::vector<DrawVertex> verts;
         std::vector<uint32_t> idx;
         auto vertexAt = [&](Vector2 p) {
@@ -125,16 +125,24 @@ void Image::DrawContent(DrawList& list, const GraphicDraw& d) {
             const float u = f.u0 + (p.x - x) / w * (f.u1 - f.u0), v = f.v0 + (p.y - y) / h * (f.v1 - f.v0);
             return DrawVertex{sp2.x, sp2.y, u, v, color};
         };
-        verts.push_back(vertexAt({cx, cy}));
-        for (int i = 0; i <= segments; ++i) {
-            const float a = start + dir * sweep * i / segments;
-            verts.push_back(vertexAt(BoxEdge(cx, cy, w * 0.5f, h * 0.5f, a)));
+        // Boundary: where the sweep starts, every box corner inside the sweep, where it ends.
+        std::vector<std::pair<float, Vector2>> boundary;
+        boundary.push_back({0.0f, BoxEdge(cx, cy, hw, hh, start)});
+        const Vector2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        for (const Vector2& c : corners) {
+            float t = dir * (std::atan2(c.y - cy, c.x - cx) - start);
+            t = std::fmod(t, 2 * pi);
+            if (t < 0) t += 2 * pi;
+            if (t > 0 && t < sweep) boundary.push_back({t, c});
         }
-        // Corners between samples are cut slightly; sampling every 3.75 degrees keeps it invisible.
-        for (int i = 1; i <= segments; ++i) {
+        boundary.push_back({sweep, BoxEdge(cx, cy, hw, hh, start + dir * sweep)});
+        std::sort(boundary.begin(), boundary.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        verts.push_back(vertexAt({cx, cy}));
+        for (const auto& b : boundary) verts.push_back(vertexAt(b.second));
+        for (uint32_t i = 1; i + 1 < verts.size(); ++i) {
             idx.push_back(0);
-            idx.push_back(static_cast<uint32_t>(i));
-            idx.push_back(static_cast<uint32_t>(i + 1));
+            idx.push_back(i);
+            idx.push_back(i + 1);
         }
         list.AddTriangles(tex, verts, idx, BlendMode::Alpha, d.clip);
         return;
