@@ -205,3 +205,30 @@ TEST_F(Widgets, InputReportsHeldTouchesAndKeysPerFrame) {
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
+
+TEST_F(Widgets, WorldCanvasLabelsFollowTheirObjectThroughTheMainCamera) {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    camObj->transform()->SetPosition({0, 0, -10});
+    camObj->AddComponent<Camera>();
+    GameObject* gear = GameObject::Create("Gear");
+    gear->transform()->SetPosition({2, 3, 0});
+    GameObject* labelRoot = GameObject::CreateWith<RectTransform>("Label", gear);
+    auto* rt = static_cast<RectTransform*>(labelRoot->transform());
+    rt->SetSizeDelta({100, 50});
+    rt->SetLocalScale({0.01f, 0.01f, 1});  // 100 canvas units = 1 world unit = 100 screen px
+    rt->SetLocalPosition({0, 0, 0});
+    Canvas* c = labelRoot->AddComponent<Canvas>();
+    c->SetRenderMode(RenderMode::WorldSpace);
+    Text* t = UiFactory::CreateText("Num", labelRoot, "x3", 30, {0, 0}, {100, 50});
+    t->raycastTarget = true;
+    // World (2, 3) is 200 px right of and 300 px above the screen centre.
+    EXPECT_EQ(Pointers::RaycastUI({540 + 200, 960 + 300}), t->gameObject());
+    gear->transform()->SetPosition({-1, 0, 0});
+    EXPECT_EQ(Pointers::RaycastUI({540 - 100, 960}), t->gameObject());
+    const auto r = UiQuery::FindNameRect("Gear/Label/Num");
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->center().x, 440, 0.5f);
+    EXPECT_NEAR(r->center().y, 960, 0.5f);
+    EXPECT_NEAR(r->width, 100, 0.5f);
+}
