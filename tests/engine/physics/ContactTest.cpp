@@ -319,3 +319,24 @@ TEST_F(Contacts, ResizingATouchingColliderKeepsThePair) {
     Steps(2);
     EXPECT_EQ(Take(), (Seq{"box:CollisionStay:Ground", "box:CollisionStay:Ground"}));
 }
+
+TEST_F(Contacts, BodyObjectHearsItsChildCollidersAndAThrowingHandlerIsLogged) {
+    Ground();
+    static const RigidbodyType2D dyn = RigidbodyType2D::Dynamic;
+    GameObject* unit = GameObject::Create("Unit");
+    unit->transform()->SetPosition({0, 1.49f, 0});
+    unit->AddComponent<Rigidbody2D>()->SetBodyType(dyn);
+    GameObject* feet = GameObject::Create("Feet", unit);
+    feet->transform()->SetLocalPosition({0, -0.5f, 0});
+    feet->AddComponent<BoxCollider2D>();
+    struct Thrower : Component, ICollisionHandler2D {
+        GF_COMPONENT(Thrower, "Test.ThrowingHandler")
+        void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("boom"); }
+    };
+    unit->AddComponent<Thrower>();
+    Record(unit, "unit");
+    Record(feet, "feet");
+    Steps(1);
+    EXPECT_EQ(Take(), (Seq{"feet:CollisionEnter:Ground", "unit:CollisionEnter:Ground"}));
+    EXPECT_EQ(Log::ErrorCount(), 1);  // the exception, logged; the others still heard
+}
