@@ -7,8 +7,9 @@
 // Order within one fixed step: every enter, then every stay, then every exit.
 // Enter fires on the step two colliders begin touching, stay on every later
 // step while they touch (once per fixed step), exit on the step they part, or
-// at once when one of them is disabled, deactivated or destroyed. Each side
-// hears exit only after it heard enter.
+// at once when one of them is disabled, deactivated or destroyed (then only the
+// one that stays hears it). Each side hears exit only after it heard enter, and
+// callbacks still queued for a pair that ended meanwhile are dropped.
 #include <string>
 #include <string_view>
 #include <vector>
