@@ -90,7 +90,7 @@ protected:
         WriteTable("SoliderConfig", R"([
             {"id":1000,"soliderType":1,"HP":30,"ATKPower":10,"ATKDis":2,"gearRate":0.3,"cost":0,"level":1},
             {"id":2000,"soliderType":2,"remoteWeaponType":1,"HP":20,"ATKPower":5,"ATKDis":4,"gearRate":0.2,"cost":50,"level":1},
-            {"id":3000,"soliderType":3,"HP":40,"ATKPower":8,"ATKDis":1.4,"skillTypes":[1],"gearRate":0.18,"cost":150,"level":1}
+            {"id":3000,"soliderType":3,"HP":40,"ATKPower":8,"ATKDis":2,"skillTypes":[1],"gearRate":0.18,"cost":150,"level":1}
         ])");
         WriteTable("WeaponConfig", R"([
             {"id":1,"UnlockChapter":{"x":1,"y":0},"GearRate":0.5,"ATKPower":6},
