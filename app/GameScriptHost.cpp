@@ -5,7 +5,7 @@
 #include "engine/clock/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/ui/Display.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/AdsStandIn.h"
@@ -57,7 +57,7 @@ void GameScriptHost::Ads(const std::string& mode) {
     if (!AdsStandIn::Instance().SetNextOutcome(mode)) Log::Error("script: unknown ads mode " + mode);
 }
 
-bool GameScriptHost::Screenshot(const std::string& path) { return RenderSystem::Screenshot(path); }
+bool GameScriptHost::Screenshot(const std::string& path) { return Display::Screenshot(path); }
 
 bool GameScriptHost::Dump(const std::string& path) {
     nlohmann::ordered_json doc = {{"scene", SceneManager::ActiveSceneName()}, {"objects", UiQuery::DumpTree()}};

@@ -19,6 +19,9 @@
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/WidgetGallery.h"
+#include "engine/physics/PhysicsDemo.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
 
@@ -91,6 +94,9 @@ int main(int argc, char** argv) {
     Device::SetQuitHandler([] { Application::Quit(); });
 
     RegisterGameScenes();
+    // Developer screens: --scene WidgetGallery, --scene PhysicsDemo.
+    WidgetGallery::Register();
+    RegisterPhysicsDemoScene();
     RegisterBeforeFirstSceneHooks();
 
     GameScriptHost host;
@@ -111,7 +117,11 @@ int main(int argc, char** argv) {
     Log::Info(std::string("gearfront ") + Device::AppVersion() + " starting " +
               (options.headless ? "headless" : "in a window") + ", data in " + Paths::DataDir().string());
     Application::Init(config);
+    DisplayOptions display;
+    display.headless = options.headless;
+    Display::Open(display);
     Application::Run(options.frames);
+    Display::Close();
     if (hookId >= 0) FrameHooks::Remove(hookId);
 
     int code = 0;
