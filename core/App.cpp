@@ -6,6 +6,7 @@
 #include "battle/InGameSystem.h"
 #include "core/JobUtils.h"
 #include "core/LDebug.h"
+#include "core/SceneElementManager.h"
 #include "engine/clock/Clock.h"
 #include "engine/device/Device.h"
 #include "engine/formats/StringFormat.h"
@@ -25,6 +26,7 @@
 App::App() {
     seed_ = engine::Clock::LocalNow().millisecond;
     engine::Random::Seed(seed_);
+    Zorvik::SceneElementManager::Instance().Init();
     engine::Application::SetTargetFrameRate(60);
     systemGroup_ = std::make_unique<::SystemGroup>();
     model_ = std::make_unique<::AppModel>();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/RewardData.h"
 #include "core/IConfig.h"
 #include "core/ScriptableConfigGroup.h"
 
@@ -37,11 +38,12 @@ public:
     MissionType type = MissionType::Daily;
     int value = 0;  // a day number
     std::vector<MissionFinishData> finishDatas;  // variants 0..2; progress matches variant 0's kind
+    std::vector<RewardData> rewards;             // the reward of each variant
     std::string desTag;
 
     int ID() const override { return id; }
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(MissionData, id, type, value, finishDatas, desTag)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(MissionData, id, type, value, finishDatas, rewards, desTag)
 };
 
 class MissionConfig final : public ScriptableConfigGroup<MissionData, MissionConfig> {

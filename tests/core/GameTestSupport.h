@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/SoliderConfig.h"
 #include "core/App.h"
 #include "core/LogSwitcher.h"
 #include "engine/clock/Clock.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "home/ShopSystem.h"
 #include "services/StaticModule.h"
 
 namespace game_test {
@@ -84,8 +86,7 @@ protected:
         engine::Prefs::OpenInMemory();
         engine::TimeZone::SetCurrent(engine::RuleTimeZone::Fixed(0, "UTC"));
         engine::Clock::UseVirtual("2026-03-10 10:00:00");
-        engine::Resources::ClearCache();
-        LogSwitcher::ClearCache();
+        ClearTableCaches();
 
         sink_ = std::make_shared<RecordingStatic>();
         IStaticDelegate::AddStatic(sink_);
@@ -107,12 +108,19 @@ protected:
         engine::Log::RemoveListener(listener_);
         engine::Log::SetConsoleEnabled(true);
         engine::Paths::SetResourcesDir({});
-        engine::Resources::ClearCache();
-        LogSwitcher::ClearCache();
+        ClearTableCaches();
         engine::Clock::UseReal();
         engine::TimeZone::SetCurrent(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
+    }
+
+    // The tables the root's systems read when they are registered.
+    static void ClearTableCaches() {
+        engine::Resources::ClearCache();
+        LogSwitcher::ClearCache();
+        SoliderConfig::ClearCache();
+        ShopDataConfig::ClearCache();
     }
 
     static void DisposeApp() {

@@ -118,6 +118,7 @@ TEST_F(HomeSystems, TroopModelsUseTheEnumerationNamesInTheirKeys) {
     EXPECT_EQ(troops.GetSoliderLevelModel(SoliderType::Boss), nullptr);
     SoliderLevelModel* melee = troops.GetSoliderLevelModel(SoliderType::Melee);
     ASSERT_NE(melee, nullptr);
+    EXPECT_EQ(melee->MaxLevel, 0);  // no soldier table here
     melee->level.SetValue(3);
     melee->isUnlock.SetValue(true);
     EXPECT_EQ(engine::Prefs::GetInt("PersistenceData_System.Int32_Solider_Level_Melee", 0), 3);
@@ -182,4 +183,35 @@ TEST_F(HomeSystems, ShopItemsFollowTheTableAndItsCooldowns) {
     engine::Clock::Advance(1.0);
     EXPECT_TRUE(free.CanPurchase());
     EXPECT_TRUE(shop.ShopItems[0]->CanPurchase());
+}
+
+TEST_F(HomeSystems, TroopModelsPickTheirRowsAndUnlockFreeTypes) {
+    WriteTable("SoliderConfig", R"([
+        {"id":1000,"soliderType":1,"cost":0,"grade":1},
+        {"id":1001,"soliderType":1,"cost":10,"grade":1},
+        {"id":2000,"soliderType":2,"cost":50,"grade":1},
+        {"id":3000,"soliderType":3,"cost":0,"grade":1}])");
+    SoliderLevelSystem& troops = App::Instance().GetSystem<SoliderLevelSystem>();
+    const SoliderLevelModel& melee = *troops.GetSoliderLevelModel(SoliderType::Melee);
+    EXPECT_EQ(engine::Prefs::GetInt("PersistenceData_System.Int32_Solider_Level_Melee", 0), 1);
+    EXPECT_TRUE(melee.isUnlock.Value());
+    EXPECT_EQ(melee.MaxLevel, 2);
+    ASSERT_NE(melee.Data, nullptr);
+    EXPECT_EQ(melee.Data->ID(), 1000);
+    ASSERT_NE(melee.DataNext, nullptr);
+    EXPECT_EQ(melee.DataNext->ID(), 1001);
+
+    const SoliderLevelModel& arrow = *troops.GetSoliderLevelModel(SoliderType::Arrow);
+    EXPECT_EQ(arrow.level.Value(), 0);
+    EXPECT_FALSE(arrow.isUnlock.Value());
+    EXPECT_TRUE(engine::Prefs::HasKey("PersistenceData_System.Boolean_Solider_isUnlock_Arrow"));
+    EXPECT_EQ(arrow.Data, nullptr);
+    ASSERT_NE(arrow.DataNext, nullptr);
+    EXPECT_EQ(arrow.DataNext->ID(), 2000);
+    EXPECT_EQ(arrow.GetSoliderData(0), nullptr);
+
+    const SoliderLevelModel& spear = *troops.GetSoliderLevelModel(SoliderType::Spear);
+    EXPECT_EQ(spear.level.Value(), 1);
+    EXPECT_TRUE(spear.HasReachLevelMax());
+    EXPECT_EQ(spear.DataNext, nullptr);
 }
