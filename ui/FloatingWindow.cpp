@@ -76,6 +76,7 @@ void FloatingWindow::Begin(const std::string& text) {
 engine::Routine FloatingWindow::Wait() {
     if (engine::CanvasGroup* group = _mainGroup.get()) _anim = engine::Tweens::Fade(group, 1.0f, _fadeTime);
     co_await Yielders::Get(_isUseSetTime ? _setWaitTime : _waitTime);
+    _anim.Kill(false);
     if (engine::CanvasGroup* group = _mainGroup.get()) _anim = engine::Tweens::Fade(group, 0.0f, _fadeTime);
     co_await Yielders::Get(_fadeTime);
     if (engine::GameObject* panel = _mainPanel.get()) panel->SetActive(false);

@@ -14,6 +14,11 @@ float Step(float shown, float target, float step) {
     return shown + (target - shown >= 0.0f ? step : -step);
 }
 
+float Arrive(float shown, float target, float step) {
+    const float next = Step(shown, target, step);
+    return Approximately(next, target) ? target : next;
+}
+
 bool Approximately(float a, float b) {
     const float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
                                      8.0f * std::numeric_limits<float>::denorm_min());

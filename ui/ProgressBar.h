@@ -15,6 +15,9 @@ namespace ProgressGlide {
 // One step of a shown value towards its target: lands on the target when within
 // `step`, else moves by `step` towards it.
 float Step(float shown, float target, float step);
+// Step, landing exactly on the target once within float rounding of it, so an
+// arrival at 1 is always a full bar.
+float Arrive(float shown, float target, float step);
 // |a - b| < max(1e-6 * max(|a|, |b|), 8 * the smallest positive float).
 bool Approximately(float a, float b);
 }  // namespace ProgressGlide

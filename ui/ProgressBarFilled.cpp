@@ -52,7 +52,7 @@ void ProgressBarFilled::UpdateProgress(float percentage) {
 void ProgressBarFilled::Update() {
     if (!_rectBar.get()) return;
     const float start = CurrentPercentage();
-    SetShown(ProgressGlide::Step(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
+    SetShown(ProgressGlide::Arrive(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
     AfterMove(*this, start, _currentTargetPercentage);
 }
 
@@ -84,6 +84,6 @@ void ProgressSliderBarFilled::UpdateProgress(float percentage) {
 void ProgressSliderBarFilled::Update() {
     if (!_sliderBar.get()) return;
     const float start = CurrentPercentage();
-    SetShown(ProgressGlide::Step(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
+    SetShown(ProgressGlide::Arrive(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
     AfterMove(*this, start, _currentTargetPercentage);
 }
