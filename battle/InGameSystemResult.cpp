@@ -72,6 +72,11 @@ void InGameSystem::HandleRoundWin() {
 }
 
 void InGameSystem::CheckAfterRoundWin() {
+    // Only a won round moves on: a repeated call must not advance the stored progress twice.
+    if (GameState != GameLevelState::RoundFinish) {
+        engine::Log::Warning(std::string("CheckAfterRoundWin ignored in state ") + GameLevelStateName(GameState));
+        return;
+    }
     const bool last = ReachLevelRoundMax();
     AccumulateTimeSpent();
     const std::string levelId = GetChapterLevelStr();
@@ -112,8 +117,10 @@ void InGameSystem::HandleAttackPlayerBase() {
     if (IsBossRound()) damage = static_cast<int>(ConstDataConfig::GetNumber(kBossRoundBaseDamage, 0.0f));
     nowLevelModel_->playerBaseHP -= static_cast<float>(damage);
     onPlayerBaseHPChange.Invoke();
-    // Several enemies can leave the lane in one frame: the failure opens once.
-    if (nowLevelModel_->playerBaseHP <= 0.0f && GameState != GameLevelState::Fail) HandleGameFail();
+    // Several enemies can leave the lane in one frame: the failure opens once, and a
+    // level already won is not lost afterwards.
+    if (nowLevelModel_->playerBaseHP <= 0.0f && GameState != GameLevelState::Fail && GameState != GameLevelState::Win)
+        HandleGameFail();
 }
 
 void InGameSystem::HandleGameFail() {

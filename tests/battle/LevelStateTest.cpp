@@ -153,6 +153,19 @@ TEST_F(LevelState, ABossRoundAheadBringsTheBossThenTheShopAfterItsNotice) {
     EXPECT_EQ(Level().round, 3);
 }
 
+TEST_F(LevelState, ARepeatedCallAfterTheWinAdvancesNothing) {
+    BeginRound();
+    Game().TestPassLevel();
+    Game().CheckAfterRoundWin();
+    ASSERT_EQ(Game().UnlockLevel.Value(), 2);
+    Game().CheckAfterRoundWin();
+    EXPECT_EQ(Game().UnlockLevel.Value(), 2);
+    EXPECT_EQ(Game().GameState, GameLevelState::Win);
+    Game().HandleAttackPlayerBase();
+    for (int i = 0; i < 10; ++i) Game().HandleAttackPlayerBase();
+    EXPECT_EQ(Game().GameState, GameLevelState::Win);  // a won level is not lost afterwards
+}
+
 struct ProgressCase {
     int chapter, level;          // the level won
     int nextChapter, nextLevel;  // the stored progress after it
