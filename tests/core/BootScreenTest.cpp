@@ -14,6 +14,7 @@
 #include "core/GameTestSupport.h"
 #include "core/JobManager.h"
 #include "core/Loading.h"
+#include "core/LoadingScenePage.h"
 #include "core/PoolManager.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "ui/FloatingWindow.h"
 #include "ui/LocalizationManager.h"
+#include "ui/ProgressBarFilled.h"
 #include "ui/TransitionManager.h"
 #include "ui/YesNoDialog.h"
 
@@ -203,6 +205,33 @@ TEST_F(BootTest, TwoEarlyChecksMakeOneCopyOfThePersistentObjects) {
     Run(0.1);
     EXPECT_EQ(CountNamed("BasicComponent"), 1);
     EXPECT_EQ(CountNamed("IAPManager"), 1);
+}
+
+TEST_F(BootTest, TheSceneLoaderPageFillsItsBarAndLeavesTheSceneRecordAlone) {
+    engine::GameObject* pageRoot = engine::GameObject::Create("LoaderPage");
+    engine::SceneManager::DontDestroyOnLoad(pageRoot);
+    engine::GameObject* barObject = engine::GameObject::Create("Bar", pageRoot);
+    auto* image = barObject->AddComponent<engine::Image>();
+    auto* bar = barObject->AddComponent<ProgressBarFilled>();
+    bar->_rectBar = image;
+    bar->_barMoveSpeed = 5.0f;
+    engine::GameObject* mainPage = engine::GameObject::Create("MainPage", pageRoot);
+    mainPage->SetActive(false);
+    auto* page = pageRoot->AddComponent<LoadingScenePage>();
+    page->_progress = bar;
+    page->_mainPage = mainPage;
+    const std::string recorded = App::Instance().SceneManager().CurrentScene;
+
+    page->Show("Home");
+    EXPECT_TRUE(mainPage->activeSelf());
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+    Run(2.0);
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_FLOAT_EQ(page->_progressValue, 1.0f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    EXPECT_EQ(App::Instance().SceneManager().CurrentScene, recorded);
+    page->ExitPage();
+    EXPECT_FALSE(mainPage->activeSelf());
 }
 
 }  // namespace
