@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "battle/BattleNoticeDialogs.h"
 #include "core/BootScene.h"
 #include "core/GameStart.h"
 #include "core/SceneManager.h"
+#include "core/TimeKeepers.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "ui/GameAudio.h"
 
 using namespace engine;
 
@@ -35,6 +38,9 @@ void RegisterPlaceholderScene(const std::string& name, Color background) {
 void RegisterGameScenes() {
     // The boot scene, the persistent kit template and the common dialogs.
     BootScene::Register();
+    GameAudio::Register();           // music, effects, haptics on "BasicComponent"
+    TimeKeepers::Register();         // online / offline time, daily refresh
+    BattleNoticeDialogs::Register();  // leave dialog, notices, boss notice
     RegisterPlaceholderScene(::SceneManager::HomeScene, Color{0.16f, 0.36f, 0.3f, 1.0f});
     RegisterPlaceholderScene(::SceneManager::GameStageScene, Color{0.3f, 0.22f, 0.16f, 1.0f});
 }

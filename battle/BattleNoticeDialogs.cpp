@@ -1,0 +1,147 @@
+#include "battle/BattleNoticeDialogs.h"
+
+#include <utility>
+
+#include "battle/BossInfoDialog.h"
+#include "battle/InGameGuideSystem.h"
+#include "battle/InGameSystem.h"
+#include "core/App.h"
+#include "core/DialogManager.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/DialogTemplates.h"
+#include "ui/LocalizationManager.h"
+
+using engine::Vector2;
+
+// ---- NoAttackerGearNoticeDialog ----
+
+void NoAttackerGearNoticeDialog::Show(std::function<void()> onContinueCall) {
+    onContinue = std::move(onContinueCall);
+    Activate();
+}
+
+void NoAttackerGearNoticeDialog::ClickContinue() {
+    if (IsClosing() || !IsListed()) return;
+    Deactivate();
+    if (onContinue) {
+        std::function<void()> run = std::move(onContinue);
+        onContinue = nullptr;
+        run();
+    }
+}
+
+void NoAttackerGearNoticeDialog::OnEnable() {
+    engine::Handle<NoAttackerGearNoticeDialog> self(this);
+    if (engine::Button* button = btnContinue.get())
+        continueListener_ = button->onClick.AddListener([self] {
+            if (auto* d = self.get()) d->ClickContinue();
+        });
+}
+
+void NoAttackerGearNoticeDialog::OnDisable() {
+    if (engine::Button* button = btnContinue.get()) button->onClick.RemoveListener(continueListener_);
+    continueListener_ = 0;
+}
+
+// ---- ExitGameDialog ----
+
+void ExitGameDialog::ClickCancel() {
+    if (!IsListed()) return;
+    DeactivateDirectly();
+}
+
+void ExitGameDialog::ClickExitGame() {
+    if (!IsListed()) return;
+    DeactivateDirectly();
+    App& app = App::Instance();
+    InGameSystem& game = app.GetSystem<InGameSystem>();
+    game.HandGameBackToHome();
+    if (app.GetSystem<InGameGuideSystem>().IsFinishGuide()) {
+        game.HandleExitGame();
+    } else {
+        if (!Pellam::Dialog::DialogManager::IsQuiting) Pellam::Dialog::DialogManager::Instance()->HideAllDialog();
+        app.EnterGame();
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void ExitGameDialog::OnEnable() {
+    engine::Handle<ExitGameDialog> self(this);
+    if (engine::Button* button = btCancel.get())
+        cancelListener_ = button->onClick.AddListener([self] {
+            if (auto* d = self.get()) d->ClickCancel();
+        });
+    if (engine::Button* button = btnExitGame.get())
+        exitListener_ = button->onClick.AddListener([self] {
+            if (auto* d = self.get()) d->ClickExitGame();
+        });
+}
+
+void ExitGameDialog::OnDisable() {
+    if (engine::Button* button = btCancel.get()) button->onClick.RemoveListener(cancelListener_);
+    if (engine::Button* button = btnExitGame.get()) button->onClick.RemoveListener(exitListener_);
+    cancelListener_ = exitListener_ = 0;
+}
+
+// ---- templates ----
+
+namespace {
+
+std::string Label(const char* tag, const char* fallback) {
+    std::string text = LocalizationManager::Instance().GetTextByTag(tag);
+    return (text.empty() || text == "(unset tag)") ? std::string(fallback) : text;
+}
+
+engine::GameObject* BuildNoAttackerGearNotice() {
+    const Vector2 size{880, 640};
+    DialogFrame f = DialogTemplates::BuildFrame<NoAttackerGearNoticeDialog>(size, Label("tag_tips", "Notice"));
+    auto* dialog = static_cast<NoAttackerGearNoticeDialog*>(f.dialog);
+    DialogTemplates::AddText(f.panel, "Text",
+                             Label("tag_no_attacker_gear", "No soldier or weapon gear is powered. Fight anyway?"), 46,
+                             {0, 40}, {size.x - 120, 300});
+    engine::Button* close =
+        DialogTemplates::AddButton(f.panel, "BtnClose", Label("tag_cancel", "Cancel"), {-200, -225}, "button_red");
+    dialog->_closeButtons.push_back(close);
+    dialog->btnContinue = DialogTemplates::AddButton(f.panel, "BtnContinue", Label("tag_continue", "Continue"),
+                                                     {200, -225}, "button_green");
+    return f.root;
+}
+
+engine::GameObject* BuildExitGame() {
+    const Vector2 size{880, 640};
+    DialogFrame f = DialogTemplates::BuildFrame<ExitGameDialog>(size, Label("tag_end_run", "End run"));
+    auto* dialog = static_cast<ExitGameDialog*>(f.dialog);
+    DialogTemplates::AddText(f.panel, "Text", Label("tag_run_will_over", "Your run will be over. Leave anyway?"), 46,
+                             {0, 40}, {size.x - 120, 300});
+    dialog->btCancel =
+        DialogTemplates::AddButton(f.panel, "BtnCancel", Label("tag_cancel", "Cancel"), {-200, -225}, "button_green");
+    dialog->btnExitGame = DialogTemplates::AddButton(f.panel, "BtnExitGame", Label("tag_exit_game", "Exit game"),
+                                                     {200, -225}, "button_red");
+    return f.root;
+}
+
+engine::GameObject* BuildBossInfo() {
+    const Vector2 size{900, 420};
+    DialogFrame f = DialogTemplates::BuildFrame<BossInfoDialog>(size, Label("tag_boss_coming", "Boss incoming!"));
+    auto* dialog = static_cast<BossInfoDialog*>(f.dialog);
+    dialog->_quickHide = true;
+    engine::Text* name = DialogTemplates::AddText(f.panel, "TextName", "", 72, {0, -50}, {size.x - 100, 180});
+    name->SetBold(true);
+    dialog->textName = name;
+    return f.root;
+}
+
+void RegisterIfMissing(const std::string& path, engine::Templates::Builder builder) {
+    if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
+}
+
+}  // namespace
+
+void BattleNoticeDialogs::Register() {
+    RegisterIfMissing(DialogTemplates::PathOf<NoAttackerGearNoticeDialog>(), BuildNoAttackerGearNotice);
+    RegisterIfMissing(DialogTemplates::PathOf<ExitGameDialog>(), BuildExitGame);
+    RegisterIfMissing(DialogTemplates::PathOf<BossInfoDialog>(), BuildBossInfo);
+}
