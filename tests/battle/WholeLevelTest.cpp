@@ -95,6 +95,34 @@ TEST_F(WholeLevel, TheFirstLevelIsWonWithItsMoneyAndTheNextLevelUnlocked) {
     EXPECT_FLOAT_EQ(Level().playerBaseHP, 10.0f);
 }
 
+TEST_F(WholeLevel, ABossLevelIsWonThroughTheBossNotice) {
+    Game().UnlockLevel.SetValue(4);  // rounds of 5, 6 and 9 enemies, then the boss
+    StartLevel();
+    int wheels = 0;
+    auto wheelSub = Game().onGenerateBossWheelWeapon.Add([&](float) { ++wheels; });
+    int roundWinMoney = 0;
+    const int rounds = Game().GetNowLevelRoundMax();
+    ASSERT_EQ(rounds, 4);
+    for (int r = 1; r <= rounds; ++r) {
+        roundWinMoney += Game().GetNowLevelData()->roundWinReward.value;
+        PlayRound(/*enemiesReachTheBase=*/false);
+        ASSERT_EQ(Game().GameState, GameLevelState::RoundFinish) << "round " << r;
+        Game().CheckAfterRoundWin();
+        if (r == rounds - 1) {
+            // The boss stands on the lane before its notice; the shop opens after it.
+            EXPECT_EQ(Game().GameState, GameLevelState::RoundFinish);
+            ASSERT_EQ(Level().enemyItems.size(), 1u);
+            Run(1.5);
+            EXPECT_EQ(Game().GameState, GameLevelState::ShowStore);
+        }
+    }
+    EXPECT_EQ(Game().GameState, GameLevelState::Win);
+    EXPECT_EQ(spawned_, 5 + 6 + 9 + 1);
+    EXPECT_GE(wheels, 1);
+    EXPECT_EQ(Level().ingameMoney, 22 + (5 + 6 + 9) * 2 + 15 + roundWinMoney);
+    EXPECT_EQ(Game().UnlockLevel.Value(), 5);
+}
+
 TEST_F(WholeLevel, EnemiesReachingTheBaseFailALaterLevel) {
     Game().UnlockLevel.SetValue(5);
     StartLevel();
