@@ -4,6 +4,7 @@
 #include "accounts/LocalUserSystem.h"
 #include "battle/InGameGuideSystem.h"
 #include "battle/InGameSystem.h"
+#include "core/DialogManager.h"
 #include "core/JobUtils.h"
 #include "core/LDebug.h"
 #include "core/SceneElementManager.h"
@@ -84,6 +85,10 @@ void App::EnterHome() {
 void App::EnterGame() {
     sceneManager_->LoadScene(::SceneManager::GameStageScene, LoadSceneMode::Single);
     StaticModule::GameFlow_EnterGame();
+    // Dialogs pooled in earlier scenes and not showing now are dropped.
+    JobUtils::Delay(1.5f, [] {
+        if (auto* dialogs = Pellam::Dialog::DialogManager::Instance()) dialogs->ClearAllDialog();
+    });
 }
 
 void App::EnterHomeWithChangeScene() {

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "services/ADSystem.h"
 #include "services/IAD.h"
+#include "ui/FloatingWindow.h"
 #include "ui/LocalizationManager.h"
 
 const char* RewardPosName(RewardPos pos) {
@@ -28,7 +29,7 @@ namespace {
 // The toast of a rewarded ad that is not there.
 void ShowNoAdToast() {
     const std::string text = LocalizationManager::Instance().GetTextByTag("tag_no_ad_to_show");
-    engine::Log::Info("[Toast] " + text);
+    if (FloatingWindow* toast = FloatingWindow::Instance()) toast->Show(text);
 }
 }  // namespace
 

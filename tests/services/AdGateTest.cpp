@@ -5,6 +5,7 @@
 #include "services/ADSystem.h"
 #include "services/IAD.h"
 #include "services/OrvaneApp.h"
+#include "ui/FloatingWindow.h"
 
 using namespace game_test;
 
@@ -54,6 +55,7 @@ protected:
     void TearDown() override {
         IADDelegate::SetDelegate(nullptr);
         GameTest::TearDown();
+        FloatingWindow::ResetForNewRun();
     }
     static void Progress(int chapter, int level) {
         auto& game = App::Instance().GetSystem<InGameSystem>();
@@ -154,7 +156,8 @@ TEST_F(AdGate, NoRewardedAdLoadedShowsTheToastAndNeverCompletes) {
     EXPECT_FALSE(called);
     EXPECT_EQ(ads->rewardedShows, 0);
     EXPECT_EQ(CountContaining("c======== show reward : FailRevive"), 1);
-    EXPECT_EQ(CountContaining("[Toast]"), 1);
+    ASSERT_TRUE(FloatingWindow::IsInited());
+    EXPECT_TRUE(FloatingWindow::Instance()->IsShowing());
 }
 
 // The installed back end over the kit's hub and the engine's ad stand-in.
