@@ -96,7 +96,9 @@ TEST_F(Screenshot, WindowUnderXvfbShowsTheSamePicture) {
         if (!(display && *display) && !haveXvfb) GTEST_SKIP() << "no display and no xvfb-run";
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
         const std::string filter = "--gtest_filter=Screenshot.WindowUnderXvfbShowsTheSamePicture";
-        std::string cmd = "GF_WINDOW_TEST=1 SDL_VIDEODRIVER=x11 ";
+        // The X11 and GL driver libraries keep allocations until exit; leak checks
+        // in the child would report them, not our code (the parent stays checked).
+        std::string cmd = "GF_WINDOW_TEST=1 SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 ";
         cmd += (display && *display) ? "" : "xvfb-run -a -s '-screen 0 1280x1024x24' ";
         cmd += "'" + self + "' " + filter + " >/dev/null 2>&1";
         const int rc = std::system(cmd.c_str());
