@@ -138,6 +138,9 @@ public:
     // ---- board network and production rates ----
     GearItem* FindGearItem(Vector2Int rowCol) const;
     GearPlaceItem* FindPlaceItem(Vector2Int rowCol) const;
+    // The slot of a layout position (row x 6 + column); nullptr with a logged error
+    // for a position outside 0..23 or a slot not built.
+    GearPlaceItem* FindPlaceItemByIndex(int pos) const;
     // The nearest slot; true when it is at most 1.72 away.
     bool FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const;
     std::vector<GearItem*> FindAllPassiveGearItems() const;

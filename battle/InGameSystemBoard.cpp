@@ -47,6 +47,15 @@ GearPlaceItem* InGameSystem::FindPlaceItem(Vector2Int rowCol) const {
     return nullptr;
 }
 
+GearPlaceItem* InGameSystem::FindPlaceItemByIndex(int pos) const {
+    const auto& places = nowLevelModel_->placeItems;
+    GearPlaceItem* place =
+        pos >= 0 && pos < static_cast<int>(places.size()) ? places[static_cast<size_t>(pos)].get() : nullptr;
+    if (!place || pos >= GameConst::mapRows * GameConst::mapCols)
+        engine::Log::Error("Layout position " + std::to_string(pos) + " has no board slot");
+    return pos < GameConst::mapRows * GameConst::mapCols ? place : nullptr;
+}
+
 bool InGameSystem::FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const {
     placeItem = nullptr;
     float best = 0.0f;

@@ -19,6 +19,7 @@
 #include "battle/LevelConfig.h"
 #include "battle/SoliderConfig.h"
 #include "core/GameTestSupport.h"
+#include "core/JobManager.h"
 #include "engine/scene/Object.h"
 #include "home/ConstDataConfig.h"
 #include "home/GoodsConfig.h"
@@ -52,6 +53,8 @@ class BattleTest : public game_test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // Delayed calls run on the job runner; an earlier test's shutdown left it quitting.
+        MonoSingleton<JobManager>::ResetForNewRun();
         ClearTables();
         if (UseShippedContent()) {
             engine::Paths::SetResourcesDir({});

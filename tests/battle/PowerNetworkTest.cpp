@@ -196,6 +196,15 @@ TEST_F(Board, NearestSlotAcceptsExactlyTheSpacing) {
     EXPECT_EQ(Game().FindPlaceItem({3, 5}), nullptr);
 }
 
+TEST_F(Board, LayoutPositionsOffTheBoardAreRefused) {
+    BuildSlots();
+    EXPECT_EQ(Game().FindPlaceItemByIndex(9)->Model().rowCol, (Vector2Int{1, 3}));
+    EXPECT_EQ(Game().FindPlaceItemByIndex(23)->Model().rowCol, (Vector2Int{3, 5}));
+    EXPECT_EQ(Game().FindPlaceItemByIndex(24), nullptr);
+    EXPECT_EQ(Game().FindPlaceItemByIndex(-1), nullptr);
+    EXPECT_EQ(CountContaining("has no board slot"), 2);
+}
+
 TEST_F(Board, BoardCountsByTypeAndId) {
     PlaceBoard({"SSW", "P1."});
     PlaceGear(2, 0, gear::ArrowSolider);
