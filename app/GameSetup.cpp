@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleNoticeDialogs.h"
+#include "battle/InGameManager.h"
 #include "core/BootScene.h"
 #include "core/GameStart.h"
 #include "core/SceneManager.h"
@@ -36,6 +37,7 @@ void RegisterPlaceholderScene(const std::string& name, Color background) {
 }  // namespace
 
 void RegisterGameScenes() {
+    RegisterInGameScene();
     // The boot scene, the persistent kit template and the common dialogs.
     BootScene::Register();
     GameAudio::Register();           // music, effects, haptics on "BasicComponent"
