@@ -10,6 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "engine/clock/Clock.h"
+#include "engine/devscreens/DevServices.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Paths.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     // Developer screens: --scene WidgetGallery, --scene PhysicsDemo.
     WidgetGallery::Register();
     RegisterPhysicsDemoScene();
+    DevServices::Register();
     RegisterBeforeFirstSceneHooks();
 
     GameScriptHost host;

@@ -67,6 +67,16 @@ void Gui::Init() {
         s.displayH = static_cast<float>(DeviceProfile::ScreenHeight());
     }
     GuiKit::ApplySkin(GuiSkin{});
+    InstallFrameHook();
+}
+
+void Gui::InstallFrameHook() {
+    GuiState& s = State();
+    if (!s.context) {
+        Init();  // registers the hook
+        return;
+    }
+    if (s.hookId >= 0) FrameHooks::Remove(s.hookId);
     s.hookId = FrameHooks::Add(FramePhase::Render, [] { Gui::Frame(Time::unscaledDeltaTime()); }, kRenderOrder);
 }
 
@@ -203,6 +213,11 @@ void Gui::Frame(float dt) {
         if (winW > 0 && winH > 0) {
             const float sx = displayW / static_cast<float>(winW), sy = displayH / static_cast<float>(winH);
             if (io.MousePos.x > -FLT_MAX / 2) io.MousePos = ImVec2(io.MousePos.x * sx, io.MousePos.y * sy);
+        }
+        // An injected pointer (tests, automation) stands in for the OS mouse.
+        if (s.pointerX > -FLT_MAX / 2) {
+            io.MousePos = ImVec2(s.pointerX, s.pointerY);
+            io.MouseDown[0] = io.MouseDown[0] || s.pointerDown;
         }
         io.DisplaySize = ImVec2(displayW, displayH);
         io.DisplayFramebufferScale = ImVec2(1, 1);  // DrawOnRenderer scales the renderer instead

@@ -25,6 +25,9 @@ public:
     static void Init();
     static void Shutdown();
     static bool IsInitialized();
+    // (Re)registers the render-phase frame hook (Init does it once); the
+    // display calls it on open, since the hook table may have been cleared.
+    static void InstallFrameHook();
 
     // The window back end (called by engine/render once it has a window).
     static void AttachRenderer(SDL_Window* window, SDL_Renderer* renderer);
@@ -57,8 +60,9 @@ public:
     // Vertex count of the last built frame (tests check something was drawn).
     static int LastVertexCount();
 
-    // Headless test input: pointer position (GUI pixels) and button state for
-    // the next frame.
+    // Test input: pointer position (GUI pixels) and button state for the next
+    // frames. Headless it is the GUI's only pointer; with a window attached it
+    // stands in for the OS mouse until set back to (-FLT_MAX, -FLT_MAX).
     static void InjectPointer(float x, float y, bool down);
 };
 

@@ -2,6 +2,9 @@
 // SDL2 window back end: a window (540 x 960 by default) showing the full
 // screen-pixel frame scaled to fit (logical size = screen size, so mouse
 // positions arrive in screen pixels). Textures upload once per version.
+// The developer GUI (engine/gui) is attached to the window: it sees each
+// window event first and keeps what it takes from the game, and it is drawn
+// above the game's frame before every present.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +30,7 @@ public:
     void StartTextInput() override;
     void StopTextInput() override;
     std::shared_ptr<Texture> PresentAndRead(const DrawList& list) override;
+    SDL_Window* window() const { return window_; }
 
 private:
     SdlBackend() = default;
@@ -47,6 +51,7 @@ private:
     int frame_ = 0;
     bool ownsVideo_ = false;
     bool geometryErrorLogged_ = false;
+    bool guiAttached_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/ui/Display.h"
 
+#include "engine/gui/Gui.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameHooks.h"
+#include "engine/sdk/AdsPlaceholder.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/UiSystem.h"
@@ -71,6 +73,10 @@ bool Display::Open(const DisplayOptions& options) {
     if (s.renderHook) FrameHooks::Remove(s.renderHook);
     s.inputHook = FrameHooks::Add(FramePhase::Input, PumpEvents, -100);
     s.renderHook = FrameHooks::Add(FramePhase::Render, RenderNow, 100);
+    // The developer GUI builds a frame every frame (drawn only in the window)
+    // and the ad stand-in's placeholder keeps game pointers off a shown ad.
+    Gui::InstallFrameHook();
+    AdsPlaceholder::Install();
     return true;
 }
 
@@ -79,6 +85,7 @@ void Display::Close() {
     if (s.inputHook) FrameHooks::Remove(s.inputHook);
     if (s.renderHook) FrameHooks::Remove(s.renderHook);
     s.inputHook = s.renderHook = 0;
+    AdsPlaceholder::Uninstall();
     Pointers::Uninstall();
     s.backend.reset();
     s.textInput = false;

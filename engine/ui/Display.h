@@ -5,6 +5,11 @@
 // pointer 0, Escape the back key), pointer dispatch at step 5, layout and the
 // draw list at step 10. Screenshot rasterises the draw list in software in
 // either mode, so headless screenshots match the window.
+// Opening also installs the developer GUI's frame (engine/gui; the window
+// back end draws it above the game and keeps what it takes from the game)
+// and the ad placeholder (engine/sdk/AdsPlaceholder: game pointers are
+// blocked while a full-screen ad shows). Screenshot is the game's draw list
+// only; ReadWindow includes the GUI.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/gui/Gui.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/FrameHooks.h"
@@ -225,8 +226,12 @@ void Pointers::Process() {
     const auto events = Input::FramePointerEvents();
     if (events.empty()) return;
     Canvas::UpdateAllRoots();
+    // A press over a developer-GUI window is the GUI's: the game never claims
+    // it (its later moves and up find no active pointer and are dropped).
+    const bool guiHasPointer = Gui::WantsPointer();
     for (const PointerInputEvent& e : events) {
         if (!s.enabled && e.kind != PointerInputEvent::Kind::Cancel) continue;
+        if (guiHasPointer && e.kind == PointerInputEvent::Kind::Down) continue;
         switch (e.kind) {
             case PointerInputEvent::Kind::Down: OnDown(e.pointerId, e.position); break;
             case PointerInputEvent::Kind::Move: OnMove(e.pointerId, e.position); break;

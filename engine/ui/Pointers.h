@@ -8,6 +8,8 @@
 // Click: down and up on the same element within 10 reference pixels.
 // A dragged object that is deactivated or destroyed gets OnEndDrag with
 // cancelled = true inside that call, before its OnDisable.
+// While the developer GUI wants the pointer (Gui::WantsPointer), no new press
+// reaches the game; presses already held carry on to their up.
 #include <functional>
 #include <vector>
 
