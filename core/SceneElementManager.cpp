@@ -84,7 +84,8 @@ SceneElement* SceneElementManager::Resolve(std::type_index type, std::string_vie
     if (named == _idToElement.end()) return nullptr;
     SceneElement* found = named->second.get();
     if (found && std::type_index(typeid(*found)) != type) {
-        engine::Log::Error("Element [" + std::string(id) + "] is not of the requested type " + type.name());
+        engine::Log::Error("Element [" + std::string(id) + "] is a " + found->GetTypeInfo().fullName +
+                           ", not of the requested type");
         return nullptr;
     }
     return found;
