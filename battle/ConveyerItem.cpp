@@ -1,7 +1,7 @@
 #include "battle/ConveyerItem.h"
 
 #include "battle/ActorBaseItem.h"
-#include "battle/LaneWeaponItems.h"
+#include "battle/GearWeaponItems.h"
 #include "core/EngineExtension.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -26,7 +26,7 @@ bool ConveyerItem::IsCarried(const engine::GameObject* object) {
     if (!object) return false;
     if (object->GetComponent<SoliderItem>()) return true;
     // Only the rolling weapons: the ones with a body of their own.
-    return object->GetComponent<GearWeaponBaseItem>() && object->GetComponent<engine::Rigidbody2D>();
+    return object->GetComponent<GearWeaponWithRigidbodyItem>() != nullptr;
 }
 
 void ConveyerItem::Carry(engine::GameObject* object) const {
@@ -41,8 +41,8 @@ void ConveyerItem::Release(engine::GameObject* object) const {
     if (layer >= 0) EngineExtension::SetLayerIncludeChild(object, layer);
     engine::Rigidbody2D* body = BodyOf(object);
     if (!body) return;
-    const auto* weapon = object->GetComponent<GearWeaponBaseItem>();
-    if (weapon && weapon->weaponType == GearWeaponType::Fish)
+    const auto* weapon = object->GetComponent<GearWeaponWithRigidbodyItem>();
+    if (weapon && weapon->Model() && weapon->Model()->id == static_cast<int>(GearWeaponType::Fish))
         body->SetVelocity({0.0f, 0.0f});
     else
         body->SetVelocity({direction.x * speed * 0.75f, direction.y * speed * 0.75f});
