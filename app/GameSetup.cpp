@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/BattleNoticeDialogs.h"
+#include "battle/BattleWeaponSetup.h"
 #include "battle/InGameManager.h"
 #include "core/BootScene.h"
 #include "core/GameStart.h"
@@ -42,7 +42,7 @@ void RegisterGameScenes() {
     BootScene::Register();
     GameAudio::Register();           // music, effects, haptics on "BasicComponent"
     TimeKeepers::Register();         // online / offline time, daily refresh
-    BattleNoticeDialogs::Register();  // leave dialog, notices, boss notice
+    BattleWeaponSetup::Register();   // lane weapons, notices, leave dialog, tutorial, battle sounds
     RegisterPlaceholderScene(::SceneManager::HomeScene, Color{0.16f, 0.36f, 0.3f, 1.0f});
     RegisterPlaceholderScene(::SceneManager::GameStageScene, Color{0.3f, 0.22f, 0.16f, 1.0f});
 }
