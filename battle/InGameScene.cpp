@@ -191,9 +191,6 @@ void BuildInGameScene() {
     ground->AddComponent<GroundItem>();
     if (const int layer = engine::Layers::NameToLayer("Ground"); layer >= 0) ground->SetLayer(layer);
 
-    GameObject* controllerObj = GameObject::Create("InGameManager");
-    auto* manager = controllerObj->AddComponent<InGameManager>();
-
     // Background strip: two tiles side by side.
     GameObject* bgObj = GameObject::Create("BG");
     auto* bg = bgObj->AddComponent<InGameBGManager>();
@@ -229,6 +226,7 @@ void BuildInGameScene() {
 
     // Templates (the controller deactivates them before they wake).
     GameObject* templates = GameObject::Create("Templates");
+    templates->SetActive(false);  // clones are made from it, it never wakes
     GameObject* slotObj = Child("PlaceItemTemplate", templates);
     auto* slot = slotObj->AddComponent<GearPlaceItem>();
     AddSprite(slotObj, "board_slot", -20, 1.6f)->SetColor({0.28f, 0.2f, 0.14f, 0.9f});
@@ -241,6 +239,7 @@ void BuildInGameScene() {
     EnemyItem* enemy = UnitTemplate<EnemyItem>("EnemyItemTemplate", templates, {0.9f, 0.2f, 0.15f, 1.0f});
 
     GameObject* baseObj = Child("EnemyBaseItemTemplate", lane, {4.2f, -3.0f, 0});
+    baseObj->SetActive(false);
     baseObj->AddComponent<engine::SortingGroup>()->SetSortingOrder(250);
     auto* base = baseObj->AddComponent<EnemyBaseItem>();
     GameObject* baseBody = Child("Body", baseObj);
@@ -252,6 +251,10 @@ void BuildInGameScene() {
     GameObject* chest = Child("GameChest", templates);
     AddSprite(chest, "chest", 800, 1.6f);
 
+    // The controller comes last: the roots and the preset gears it makes are awake
+    // when it sets the level up, so they hear its first state change.
+    GameObject* controllerObj = GameObject::Create("InGameManager");
+    auto* manager = controllerObj->AddComponent<InGameManager>();
     manager->inGameBGManager = bg;
     manager->enemyBaseItem = base;
     manager->placeItem = slot;
@@ -275,7 +278,7 @@ void BuildInGameScene() {
     manager->gearWeaponWithRigidbodyItem = fromTemplate("Battle/GearWeaponWithRigidbodyItem");
     manager->bossWheelWeaponItem = fromTemplate("Battle/BossWheelWeaponItem");
     manager->actorWeaponItem = fromTemplate("Battle/ActorWeaponItem");
-    GameObject* effects = GameObject::Create("Effects");
+    GameObject* effects = GameObject::Create("Effects", controllerObj);
     manager->axeAttackEffectObj = Effect("AxeAttackEffect", effects, {1.0f, 0.6f, 0.2f, 1}, 16)->gameObject();
     manager->wheelAttackEffectObj = Effect("WheelAttackEffect", effects, {0.8f, 0.8f, 0.85f, 1}, 16)->gameObject();
     manager->lyBarAttackEffectObj = Effect("LYBarAttackEffect", effects, {0.6f, 0.9f, 1.0f, 1}, 16)->gameObject();

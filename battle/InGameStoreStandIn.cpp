@@ -89,11 +89,11 @@ engine::Handle<InGameStoreStandIn> InGameStoreStandIn::Create(GameObject* parent
     title->raycastTarget = false;
     for (int i = 0; i < kSlotCount; ++i) {
         const float x = -390.0f + 230.0f * static_cast<float>(i);
-        engine::Image* slotBack = engine::UiFactory::CreateImage("StoreSlot" + std::to_string(i), back->gameObject(),
+        engine::Image* slotBack = engine::UiFactory::CreateImage("Slot" + std::to_string(i), back->gameObject(),
                                                                  "panel_slot", {x, -10}, {210, 250},
                                                                  {0.3f, 0.26f, 0.22f, 1});
         auto* slot = slotBack->gameObject()->AddComponent<StoreStandInSlot>();
-        engine::Image* icon = engine::UiFactory::CreateImage("Icon", slotBack->gameObject(), "gear_num", {0, 20}, {170, 170});
+        engine::Image* icon = engine::UiFactory::CreateImage("Gear", slotBack->gameObject(), "gear_num", {0, 20}, {170, 170});
         icon->raycastTarget = false;
         engine::Text* price = engine::UiFactory::CreateText("Price", slotBack->gameObject(), "", 40, {0, -95},
                                                             {200, 56}, engine::TextAnchor::MiddleCenter,
@@ -103,7 +103,7 @@ engine::Handle<InGameStoreStandIn> InGameStoreStandIn::Create(GameObject* parent
         slot->priceText = price;
         standIn->slots.emplace_back(slot);
     }
-    engine::Button* fight = engine::UiFactory::CreateButton("FightButton", back->gameObject(), "FIGHT", {360, -10},
+    engine::Button* fight = engine::UiFactory::CreateButton("BtnFight", back->gameObject(), "Fight", {360, -10},
                                                             {280, 170}, "button_red");
     engine::Handle<InGameStoreStandIn> self(standIn);
     fight->onClick.AddListener([self] {

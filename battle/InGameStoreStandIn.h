@@ -4,7 +4,7 @@
 // - InGameStoreStandIn: a strip at the bottom of the screen with the round's three
 //   shop offers (dragged onto the board like the round shop's slots: the drag
 //   creates the gear through onCreateGearFromStore and forwards drag and drop to
-//   it; the price is paid when the gear is placed or merged) and a FIGHT button
+//   it; the price is paid when the gear is placed or merged) and a Fight button
 //   that starts the round; a line at the top with round, money and base hit points.
 //   Used only while SceneHooks().showStore is unset.
 // - LaunchStandInProjectile: a straight arrow that hits its target on arrival,
@@ -56,7 +56,7 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
-    // What FIGHT does: the round begins (shop phase only).
+    // What Fight does: the round begins (shop phase only).
     void Fight();
 
     engine::Handle<engine::GameObject> strip;
