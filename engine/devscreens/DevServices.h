@@ -67,7 +67,7 @@ private:
     std::string StatusLines() const;
 
     std::deque<std::string> log_;
-    GuiRect overlay_{16, 150, 300, 236};
+    GuiRect overlay_{16, 150, 300, 258};
     int drawerId_ = -1;
     int rewards_ = 0;
     bool wantInterstitial_ = false;

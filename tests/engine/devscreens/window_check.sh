@@ -75,11 +75,22 @@ gallery_steps() {
 physics_steps() {
     sleep 2.5
     shot "$1" physicsdemo-window-fallen.png
-    drag "$1" 270 800 120 400   # pick up the orange box and move it left and up
-    xdotool mousemove --window "$1" 120 400 mousedown 1
+    # Pick up the orange box resting on the ground, carry it up and left, and
+    # take the picture while it is still held.
+    xdotool mousemove --window "$1" 270 800
     sleep 0.1
+    xdotool mousedown 1
+    i=1
+    while [ $i -le 12 ]; do
+        xdotool mousemove --window "$1" $((270 - 12 * i)) $((800 - 30 * i))
+        sleep 0.04
+        i=$((i + 1))
+    done
+    sleep 0.4
     shot "$1" physicsdemo-window-dragged.png
     xdotool mouseup 1
+    sleep 1.5
+    shot "$1" physicsdemo-window-dropped.png
 }
 
 services_steps() {
@@ -109,5 +120,15 @@ if [ -z "${GEARFRONT_IN_XVFB:-}" ]; then
     GEARFRONT_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" "$OUT"
 fi
 run_scene WidgetGallery gallery_steps
+# The headless screenshot of the same screen, scaled to the window, against
+# what the window showed before any input.
+printf 'wait 1\nscreenshot %s\nquit\n' "$OUT/widgetgallery-headless.png" >"$OUT/headless.script"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$APP" --headless --scene WidgetGallery --data-dir "$OUT/data-headless" \
+    --script "$OUT/headless.script" >"$OUT/headless.log" 2>&1
+convert "$OUT/widgetgallery-headless.png" -resize 540x960 "$OUT/widgetgallery-headless-half.png"
+printf 'headless vs window RMSE: '
+compare -metric RMSE "$OUT/widgetgallery-window-start.png" "$OUT/widgetgallery-headless-half.png" \
+    "$OUT/widgetgallery-diff.png" 2>&1 || true
+echo
 run_scene PhysicsDemo physics_steps
 run_scene DevServices services_steps
