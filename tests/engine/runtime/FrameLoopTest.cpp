@@ -1,4 +1,4 @@
-#include "RuntimeTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include <atomic>
 #include <thread>
@@ -7,7 +7,7 @@
 #include "engine/runtime/Random.h"
 
 using namespace engine;
-using namespace runtime_test;
+using namespace engine_test;
 using Seq = std::vector<std::string>;
 
 namespace {

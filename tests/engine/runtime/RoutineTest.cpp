@@ -1,9 +1,9 @@
-#include "RuntimeTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "engine/runtime/Routine.h"
 
 using namespace engine;
-using namespace runtime_test;
+using namespace engine_test;
 using Seq = std::vector<std::string>;
 
 namespace {

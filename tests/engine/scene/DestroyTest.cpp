@@ -1,9 +1,9 @@
-#include "SceneTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "engine/scene/SceneEvents.h"
 
 using namespace engine;
-using namespace scene_test;
+using namespace engine_test;
 using Seq = std::vector<std::string>;
 
 class Destroying : public EngineTest {};

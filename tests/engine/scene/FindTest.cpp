@@ -1,9 +1,9 @@
-#include "SceneTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 #include "engine/scene/Layers.h"
 
 using namespace engine;
-using namespace scene_test;
+using namespace engine_test;
 
 class Finding : public EngineTest {};
 

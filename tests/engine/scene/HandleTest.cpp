@@ -1,7 +1,7 @@
-#include "SceneTestSupport.h"
+#include "support/EngineTestSupport.h"
 
 using namespace engine;
-using namespace scene_test;
+using namespace engine_test;
 
 class Handles : public EngineTest {};
 

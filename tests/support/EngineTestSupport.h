@@ -15,7 +15,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 
-namespace scene_test {
+namespace engine_test {
 
 inline std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
@@ -69,4 +69,4 @@ protected:
     }
 };
 
-}  // namespace scene_test
+}  // namespace engine_test
