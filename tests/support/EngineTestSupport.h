@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the scene tests: a clean engine per test and a component that
+// Shared by the scene and runtime tests: a clean engine per test and a component that
 // records its callbacks.
 #include <gtest/gtest.h>
 
