@@ -9,6 +9,7 @@
 #include "ui/AssitanceScrollRect.h"
 #include "ui/ContentSlideRegulator.h"
 #include "ui/CustomToggle.h"
+#include "ui/LocalizationDialog.h"
 #include "ui/LocalizedText.h"
 #include "ui/RecycleScrollSample.h"
 #include "ui/SafeAreaFitters.h"
@@ -68,7 +69,9 @@ std::vector<RuntimeAssembly> BuiltInRuntimeAssemblies() {
         .Add<ScrollViewEntryMover>()
         .Add<SampleEntry>()
         .Add<SampleEntryData>()
-        .Add<Demo>();
+        .Add<Demo>()
+        .Add<LocalizationDialog>()
+        .Add<LocalizationLanguageButton>();
     modules.push_back(std::move(ui));
 
     RuntimeAssembly shell{"Gearfront.Shell, Version=1.0.0", {}};
