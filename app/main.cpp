@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     }
 
     Prefs::OpenDefault();
-    Random::Seed(options.hasSeed ? options.seed : static_cast<int>(Clock::UtcNowMs() & 0x7fffffff));
+    if (options.hasSeed)
+        Random::FixSeed(options.seed);
+    else
+        Random::Seed(static_cast<int>(Clock::UtcNowMs() & 0x7fffffff));
     Device::SetOnline(!options.offline);
     Device::SetUrlLauncherEnabled(!options.headless);
     Device::SetQuitHandler([] { Application::Quit(); });

@@ -10,9 +10,28 @@ std::mt19937& Gen() {
     static std::mt19937 g(5489u);
     return g;
 }
+bool& Fixed() {
+    static bool fixed = false;
+    return fixed;
+}
+int& FixedValue() {
+    static int value = 0;
+    return value;
+}
 }  // namespace
 
-void Random::Seed(int seed) { Gen().seed(static_cast<uint32_t>(seed)); }
+void Random::Seed(int seed) {
+    Gen().seed(static_cast<uint32_t>(Fixed() ? FixedValue() : seed));
+}
+
+void Random::FixSeed(int seed) {
+    Fixed() = true;
+    FixedValue() = seed;
+    Gen().seed(static_cast<uint32_t>(seed));
+}
+
+void Random::ClearFixedSeed() { Fixed() = false; }
+bool Random::HasFixedSeed() { return Fixed(); }
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

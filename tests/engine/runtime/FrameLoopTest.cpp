@@ -236,3 +236,16 @@ TEST_F(FrameLoop, RandomIsDeterministicPerSeedAndInRange) {
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 2), 5);
 }
+
+TEST_F(FrameLoop, AFixedSeedOutlivesLaterSeedsFromTheClock) {
+    Random::FixSeed(7);
+    const int first = Random::Range(0, 1000000);
+    Random::Seed(123456);  // game code seeding from the clock
+    EXPECT_EQ(Random::Range(0, 1000000), first);
+    Random::ClearFixedSeed();
+    Random::Seed(123456);
+    const int other = Random::Range(0, 1000000);
+    Random::Seed(123456);
+    EXPECT_EQ(Random::Range(0, 1000000), other);
+    EXPECT_FALSE(Random::HasFixedSeed());
+}
