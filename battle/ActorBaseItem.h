@@ -53,7 +53,8 @@ public:
     virtual void HandleAwake() {}
     virtual void Init(std::unique_ptr<ActorBaseModel> model) { model_ = std::move(model); }
     ActorBaseModel* Model() const { return model_.get(); }
-    float PositionX() const { return transform()->position().x; }
+    // The unit's world x (a walking unit reads its body: the lane asks for it often).
+    virtual float PositionX() const { return transform()->position().x; }
     bool IsDead() const { return !model_ || model_->HP <= 0.0f; }
 
     // A hit: dodge, defense, health bar, damage number, flash or death.
@@ -95,6 +96,7 @@ public:
     engine::Animator* animator() const { return animator_.get(); }
 
     void HandleAwake() override;
+    float PositionX() const override;
     void Init(std::unique_ptr<ActorBaseModel> model) override;
     void HandleBeAttackBack(float backDis) override;
     void HandleDie() override;

@@ -63,6 +63,13 @@ void ActorItem::HandleAwake() {
     HideWeapon();
 }
 
+float ActorItem::PositionX() const {
+    // The body holds the simulated placement; the transform is only pulled from it
+    // after each step, and computing it walks the parent chain.
+    if (const engine::Rigidbody2D* body = rb_.get(); body && body->body()) return body->position().x;
+    return transform()->position().x;
+}
+
 void ActorItem::HideWeapon() {
     if (engine::GameObject* m = weaponArrowItem.get()) m->SetActive(false);
     if (engine::GameObject* m = weaponBulletItem.get()) m->SetActive(false);
