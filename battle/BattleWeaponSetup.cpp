@@ -9,10 +9,13 @@
 #include "battle/BossWheelWeaponItem.h"
 #include "battle/GearWeaponItems.h"
 #include "battle/InGameGuideSystem.h"
+#include "battle/InGameGuideView.h"
 #include "battle/InGameSceneHooks.h"
 #include "core/App.h"
+#include "core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "ui/AudioClipHelper.h"
 
 namespace {
@@ -86,4 +89,13 @@ void BattleWeaponSetup::Register() {
         if (!PlaySound(name)) engine::Log::Warning("No sound for " + std::string(name));
     };
     hooks.checkGuideFinish = [] { App::Instance().GetSystem<InGameGuideSystem>().CheckGuideFinish(); };
+    hooks.needSkipDragGearInGuide = [](const GearItem& gear) { return InGameGuideRules::NeedSkipDragGear(gear); };
+    hooks.checkGuideWhenDragEnd = [](const GearItem& gear, const GearPlaceItem& slot) {
+        return InGameGuideRules::CheckWhenDragEnd(gear, slot);
+    };
+    // The tutorial's hand comes with every battle scene (it hides itself once done).
+    engine::SceneManager::sceneLoaded().Listen([](const std::string& name) {
+        if (name == ::SceneManager::GameStageScene && !engine::FindObjectOfType<InGameGuideView>(true))
+            InGameGuideView::Create();
+    });
 }
