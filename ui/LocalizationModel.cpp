@@ -2,6 +2,7 @@
 
 #include "core/Storage.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/render/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/MainThread.h"
 #include "ui/LocalizationEvent.h"
@@ -24,6 +25,8 @@ void LocalizationModel::SetLanguage(const std::string& code, const engine::XmlEl
                                     const Language* language, bool deferEvent) {
     CurrentLanguage = language ? std::optional<Language>(*language) : std::nullopt;
     CurrentLanguageCode = code;
+    // CJK text follows the language: Chinese, Japanese and Korean glyphs differ per face.
+    engine::Fonts::SetPreferredCjk(engine::Fonts::FaceForLanguage(code));
     Storage::Instance().SetString(CurrentLangSaveKey, code);
     LoadAllText(rootElement);
     if (deferEvent) {

@@ -81,10 +81,10 @@ FontFace Fonts::PreferredCjk() { return Cache().preferredCjk; }
 
 FontFace Fonts::FaceForLanguage(std::string_view code) {
     std::string c;
-    for (char ch : code) c += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char ch : code) c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (c.rfind("ja", 0) == 0) return FontFace::JP;
     if (c.rfind("ko", 0) == 0) return FontFace::KR;
-    if (c == "zh-tw" || c == "zh-hant" || c == "zh-hk" || c == "zh_tw") return FontFace::TC;
+    if (c == "zh-tw" || c == "zh-hant" || c == "zh-hk") return FontFace::TC;
     if (c.rfind("zh", 0) == 0) return FontFace::SC;
     return FontFace::Latin;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Fonts.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +167,7 @@ TEST_F(LocalizationTest, SwitchingLanguages) {
     EXPECT_EQ(Loc().GetTextByTag("tag_win"), "胜利");
     EXPECT_EQ(Storage::Instance().GetString("CurrentLangSaveKey"), "zh");
     EXPECT_TRUE(Loc().IsAsianCharactor());
+    EXPECT_EQ(engine::Fonts::PreferredCjk(), engine::FontFace::SC);
 
     // Listed but without a table: the code is kept and stored, English is shown.
     Loc().SetLanguage("fr");
@@ -179,6 +182,7 @@ TEST_F(LocalizationTest, SwitchingLanguages) {
     EXPECT_TRUE(Loc().Model().IsReadSuccess);
     EXPECT_TRUE(Loc().IsAsianCharactor());
     EXPECT_EQ(Loc().GetTextByTag("tag_win"), "勝利");
+    EXPECT_EQ(engine::Fonts::PreferredCjk(), engine::FontFace::TC);  // traditional glyphs
     EXPECT_TRUE(Logged("Load data file zh_hk success "));
 
     // The stored choice is read at the next start.

@@ -92,3 +92,12 @@ TEST_F(TextFit, ContentSizeFitterAndVerticalLayoutFollowTheText) {
     // Children stack from the top in sibling order.
     EXPECT_GT(a->rectTransform()->position().y, b->rectTransform()->position().y);
 }
+
+TEST(FontFaces, LanguageCodesPickTheirFaceWhateverTheSeparator) {
+    const std::pair<const char*, FontFace> cases[] = {
+        {"en", FontFace::Latin}, {"zh", FontFace::SC},    {"zh_CN", FontFace::SC}, {"zh-Hans", FontFace::SC},
+        {"zh_HK", FontFace::TC}, {"zh-hk", FontFace::TC}, {"zh_TW", FontFace::TC}, {"zh-Hant", FontFace::TC},
+        {"ja", FontFace::JP},    {"ko", FontFace::KR},    {"", FontFace::Latin},
+    };
+    for (const auto& [code, face] : cases) EXPECT_EQ(Fonts::FaceForLanguage(code), face) << code;
+}
