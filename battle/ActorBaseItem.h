@@ -91,7 +91,7 @@ public:
     ActorItem() = default;
     ActorItem(const ActorItem& other);
 
-    ActorModel* actorModel() const { return dynamic_cast<ActorModel*>(model_.get()); }
+    ActorModel* actorModel() const { return actorModel_; }
     engine::Rigidbody2D* rb() const { return rb_.get(); }
     engine::Animator* animator() const { return animator_.get(); }
 
@@ -133,6 +133,7 @@ protected:
     engine::Handle<engine::BoxCollider2D> boxCollider_;
     engine::Handle<engine::GameObject> actorObj_;
     engine::Handle<engine::Animator> animator_;
+    ActorModel* actorModel_ = nullptr;  // model_ seen as a walking unit's model
 };
 
 class SoliderItem final : public ActorItem {

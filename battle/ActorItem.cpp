@@ -81,6 +81,7 @@ void ActorItem::RefreshShadow(bool show) {
 
 void ActorItem::Init(std::unique_ptr<ActorBaseModel> model) {
     model_ = std::move(model);
+    actorModel_ = dynamic_cast<ActorModel*>(model_.get());
     engine::Transform* root = actorRoot.get();
     const ActorData* row = model_ ? model_->Data : nullptr;
     if (!root || !row) return;
@@ -109,7 +110,13 @@ void ActorItem::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void ActorItem::HandleLand() {
     if (!model_ || model_->placeState == ActorPlaceStateType::Ground) return;
-    if (engine::Rigidbody2D* body = rb_.get()) body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    if (engine::Rigidbody2D* body = rb_.get()) {
+        // On the ground the body is driven by its velocity alone: kinematic, it
+        // neither falls nor keeps touching the ground (no contact every step).
+        body->SetVelocity({0.0f, 0.0f});
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    }
     model_->placeState = ActorPlaceStateType::Ground;
     if (Playing()) ChangeActionState(ActorActionStateType::Move);
     RefreshShadow(true);
@@ -119,7 +126,14 @@ void ActorItem::HandleLand() {
 }
 
 void ActorItem::Update() {
-    if (!model_ || !model_->Data || !Playing()) return;
+    if (!model_ || !model_->Data) return;
+    // A push (knockback) fades with the body's drag, as it would on a falling body.
+    if (engine::Rigidbody2D* body = rb_.get(); body && body->isKinematic() && model_->actionState != ActorActionStateType::Move) {
+        const engine::Vector2 v = body->velocity();
+        if (v.x != 0.0f || v.y != 0.0f)
+            body->SetVelocity(v * std::max(0.0f, 1.0f - body->drag() * engine::Time::deltaTime()));
+    }
+    if (!Playing()) return;
     switch (model_->actionState) {
         case ActorActionStateType::Attack: HandleAttack(); break;
         case ActorActionStateType::Move:

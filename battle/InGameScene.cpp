@@ -134,7 +134,9 @@ GearItem* GearTemplate(GameObject* parent) {
     group->SetSortingOrder(10);
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize({1.5f, 1.5f});
-    box->SetIsTrigger(true);
+    // The board's colliders only catch the pointer: on the "UI" layer the falling
+    // soldiers pass through them.
+    if (const int ui = engine::Layers::NameToLayer("UI"); ui >= 0) go->SetLayer(ui);
     auto* move = go->AddComponent<GearMoveHandler>();
     auto* gear = go->AddComponent<GearItem>();
     GameObject* picture = Child("Picture", go);
@@ -231,7 +233,7 @@ void BuildInGameScene() {
     auto* slot = slotObj->AddComponent<GearPlaceItem>();
     AddSprite(slotObj, "board_slot", -20, 1.6f)->SetColor({0.28f, 0.2f, 0.14f, 0.9f});
     auto* slotBox = slotObj->AddComponent<engine::BoxCollider2D>();
-    slotBox->SetIsTrigger(true);
+    if (const int ui = engine::Layers::NameToLayer("UI"); ui >= 0) slotObj->SetLayer(ui);
     if (slotObj->transform()->localScale().x > 0.0f)
         slotBox->SetSize({1.72f / slotObj->transform()->localScale().x, 1.72f / slotObj->transform()->localScale().y});
     GearItem* gear = GearTemplate(templates);
