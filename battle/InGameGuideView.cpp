@@ -117,12 +117,18 @@ void InGameGuideView::OnEnable() {
         const int money = Game().NowLevelModel().ingameMoney;
         const bool paid = money < lastMoney_;
         lastMoney_ = money;
+        // Only a payment made while the reroll step was already showing: the shop
+        // charges the guided purchase in the same frame as that step begins.
         const InGameGuideData* step = InGameGuideRules::RunningStep();
         if (paid && step && step->stepType == InGameGuideStepType::ClickReroll &&
-            Game().GameState == GameLevelState::ShowStore)
+            Game().GameState == GameLevelState::ShowStore && engine::Time::frameCount() > stepFrame_)
             Guide().FinishNowStepGuide();
     });
-    guideSub_ = Guide().onGuideChange.Add([this] { strokeTime_ = 0.0f; });
+    stepFrame_ = engine::Time::frameCount();
+    guideSub_ = Guide().onGuideChange.Add([this] {
+        strokeTime_ = 0.0f;
+        stepFrame_ = engine::Time::frameCount();
+    });
 }
 
 void InGameGuideView::OnDisable() {
@@ -167,9 +173,18 @@ void InGameGuideView::Update() {
     InGameGearStoreDialog* shop = step && Game().GameState == GameLevelState::ShowStore ? OpenShop() : nullptr;
     if (!step || !shop) {
         ShowHand(false);
+        if (!step && shaped_) {
+            // Done: the shop offers everything again.
+            shaped_ = false;
+            if (InGameGearStoreDialog* open = OpenShop()) {
+                if (engine::Button* b = open->btnFight.get()) b->gameObject()->SetActive(true);
+                if (engine::Button* b = open->btnReroll.get()) b->gameObject()->SetActive(true);
+            }
+        }
         return;
     }
     ShapeShop(*shop, *step);
+    shaped_ = true;
     switch (step->stepType) {
         case InGameGuideStepType::DragGearStoreToLevel: {
             const int index = step->gearStoreToLevelData ? step->gearStoreToLevelData->storeIndex : 1;

@@ -8,6 +8,8 @@
 //   current step wants it (only the guided slot, the fight or reroll button only
 //   at their steps). It finishes the fight step when the round begins and the
 //   reroll step when the reroll is paid.
+#include <cstdint>
+
 #include "battle/InGameGuideSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -62,5 +64,7 @@ private:
     engine::Subscription moneySub_;
     engine::Subscription guideSub_;
     int lastMoney_ = 0;
+    int64_t stepFrame_ = 0;  // frame in which the current step began
+    bool shaped_ = false;
     float strokeTime_ = 0.0f;
 };

@@ -86,10 +86,10 @@ TEST_F(WholeLevel, TheFirstLevelIsWonWithItsMoneyAndTheNextLevelUnlocked) {
         Game().CheckAfterRoundWin();
     }
     EXPECT_EQ(Game().GameState, GameLevelState::Win);
-    EXPECT_EQ(spawned_, 2 + 3 + 4);
+    EXPECT_EQ(spawned_, 2 + 3 + 4 + 5);
     EXPECT_EQ(Level().ingameMoney, 22 - spent_ + spawned_ * 2 + roundWinMoney);
-    EXPECT_EQ(Level().ingameMoney, 22 - 8 + 18 + 36);
-    EXPECT_EQ(Game().LatestWinChapterLevel.Value(), "1_1_3");
+    EXPECT_EQ(Level().ingameMoney, 22 - 8 + 28 + 52);
+    EXPECT_EQ(Game().LatestWinChapterLevel.Value(), "1_1_4");
     EXPECT_EQ(Game().UnlockChapter.Value(), 1);
     EXPECT_EQ(Game().UnlockLevel.Value(), 2);
     EXPECT_FLOAT_EQ(Level().playerBaseHP, 10.0f);

@@ -23,9 +23,10 @@ TEST(BattleE2e, AGearDraggedOntoTheBoardIsPlacedAndSoldiersReachTheLane) {
     const std::string fought = (dir.path() / "fought.json").string();
     const E2eRun run = RunGearfront(dir.path(),
                                     "expect-scene Game 5\n"
-                                    "expect-text Fight 3\n"
+                                    // The first-level tutorial: slot 1 to the cell right of the power gear.
+                                    "expect-text 8 3\n"  // its price: the shop is open
                                     "dump " + (dir.path() / "before.json").string() + "\n"
-                                    "drag-name Slot0/Gear Place_1_1 0.5\n"
+                                    "drag-name Slot1/Gear Place_1_3 0.5\n"
                                     "wait 0.5\n"
                                     "dump " + placed + "\n"
                                     "tap-text Fight\n"
