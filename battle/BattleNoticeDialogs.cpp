@@ -11,6 +11,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/AudioComponents.h"
 #include "ui/DialogTemplates.h"
 #include "ui/LocalizationManager.h"
 
@@ -100,7 +101,7 @@ engine::GameObject* BuildNoAttackerGearNotice() {
     DialogFrame f = DialogTemplates::BuildFrame<NoAttackerGearNoticeDialog>(size, Label("tag_tips", "Notice"));
     auto* dialog = static_cast<NoAttackerGearNoticeDialog*>(f.dialog);
     DialogTemplates::AddText(f.panel, "Text",
-                             Label("tag_no_attacker_gear", "No soldier or weapon gear is powered. Fight anyway?"), 46,
+                             Label("tag_no_attacker_notice", "None of your attacking gears is powered. Fight anyway?"), 46,
                              {0, 40}, {size.x - 120, 300});
     engine::Button* close =
         DialogTemplates::AddButton(f.panel, "BtnClose", Label("tag_cancel", "Cancel"), {-200, -225}, "button_red");
@@ -134,6 +135,13 @@ engine::GameObject* BuildBossInfo() {
     return f.root;
 }
 
+// Every button of these dialogs taps with a sound and a light impact.
+engine::GameObject* WithTapSounds(engine::GameObject* root) {
+    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(true))
+        if (!button->gameObject()->GetComponent<ButtonTapAuido>()) button->gameObject()->AddComponent<ButtonTapAuido>();
+    return root;
+}
+
 void RegisterIfMissing(const std::string& path, engine::Templates::Builder builder) {
     if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
 }
@@ -141,7 +149,8 @@ void RegisterIfMissing(const std::string& path, engine::Templates::Builder build
 }  // namespace
 
 void BattleNoticeDialogs::Register() {
-    RegisterIfMissing(DialogTemplates::PathOf<NoAttackerGearNoticeDialog>(), BuildNoAttackerGearNotice);
-    RegisterIfMissing(DialogTemplates::PathOf<ExitGameDialog>(), BuildExitGame);
+    RegisterIfMissing(DialogTemplates::PathOf<NoAttackerGearNoticeDialog>(),
+                      [] { return WithTapSounds(BuildNoAttackerGearNotice()); });
+    RegisterIfMissing(DialogTemplates::PathOf<ExitGameDialog>(), [] { return WithTapSounds(BuildExitGame()); });
     RegisterIfMissing(DialogTemplates::PathOf<BossInfoDialog>(), BuildBossInfo);
 }
