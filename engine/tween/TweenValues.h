@@ -32,6 +32,9 @@ auto LerpFor() {
     else return &LerpColor;
 }
 
+// What a factory gives for a null target: a logged warning and an invalid tween.
+Tween NoTarget(const char* what);
+
 // Registers a new top-level core (duration clamped to >= 0) bound to `target`.
 Tween Register(std::unique_ptr<TweenCore> core, float duration, const Object* target);
 

@@ -37,12 +37,12 @@ private:
     RotateMode mode_;
 };
 
-Tween Invalid(const char* what) {
+}  // namespace
+
+Tween detail_tween::NoTarget(const char* what) {
     Log::Warning(std::string("[Tween] ") + what + ": no target");
     return Tween();
 }
-
-}  // namespace
 
 Tween detail_tween::Register(std::unique_ptr<TweenCore> core, float duration, const Object* target) {
     core->duration = duration > 0.0f && std::isfinite(duration) ? duration : 0.0f;
@@ -53,7 +53,7 @@ Tween detail_tween::Register(std::unique_ptr<TweenCore> core, float duration, co
 // ---- transforms ----------------------------------------------------------------------
 
 Tween Tweens::Move(Transform* t, Vector3 to, float duration) {
-    if (!t) return Invalid("Move");
+    if (!t) return detail_tween::NoTarget("Move");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<Vector3>(
         [h] { auto* p = h.get(); return p ? p->position() : Vector3{}; },
@@ -61,7 +61,7 @@ Tween Tweens::Move(Transform* t, Vector3 to, float duration) {
 }
 
 Tween Tweens::MoveX(Transform* t, float to, float duration) {
-    if (!t) return Invalid("MoveX");
+    if (!t) return detail_tween::NoTarget("MoveX");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->position().x : 0.0f; },
@@ -69,7 +69,7 @@ Tween Tweens::MoveX(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::MoveY(Transform* t, float to, float duration) {
-    if (!t) return Invalid("MoveY");
+    if (!t) return detail_tween::NoTarget("MoveY");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->position().y : 0.0f; },
@@ -77,7 +77,7 @@ Tween Tweens::MoveY(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::LocalMove(Transform* t, Vector3 to, float duration) {
-    if (!t) return Invalid("LocalMove");
+    if (!t) return detail_tween::NoTarget("LocalMove");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<Vector3>(
         [h] { auto* p = h.get(); return p ? p->localPosition() : Vector3{}; },
@@ -85,7 +85,7 @@ Tween Tweens::LocalMove(Transform* t, Vector3 to, float duration) {
 }
 
 Tween Tweens::LocalMoveX(Transform* t, float to, float duration) {
-    if (!t) return Invalid("LocalMoveX");
+    if (!t) return detail_tween::NoTarget("LocalMoveX");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->localPosition().x : 0.0f; },
@@ -93,7 +93,7 @@ Tween Tweens::LocalMoveX(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::LocalMoveY(Transform* t, float to, float duration) {
-    if (!t) return Invalid("LocalMoveY");
+    if (!t) return detail_tween::NoTarget("LocalMoveY");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->localPosition().y : 0.0f; },
@@ -101,7 +101,7 @@ Tween Tweens::LocalMoveY(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::LocalRotateZ(Transform* t, float toDegrees, float duration, RotateMode mode) {
-    if (!t) return Invalid("LocalRotateZ");
+    if (!t) return detail_tween::NoTarget("LocalRotateZ");
     Handle<Transform> h(t);
     auto& m = TweenManager::Instance();
     auto core = std::make_unique<RotateCore>(
@@ -111,7 +111,7 @@ Tween Tweens::LocalRotateZ(Transform* t, float toDegrees, float duration, Rotate
 }
 
 Tween Tweens::RotateZ(Transform* t, float toDegrees, float duration, RotateMode mode) {
-    if (!t) return Invalid("RotateZ");
+    if (!t) return detail_tween::NoTarget("RotateZ");
     Handle<Transform> h(t);
     auto& m = TweenManager::Instance();
     auto core = std::make_unique<RotateCore>(
@@ -121,7 +121,7 @@ Tween Tweens::RotateZ(Transform* t, float toDegrees, float duration, RotateMode 
 }
 
 Tween Tweens::Scale(Transform* t, Vector3 to, float duration) {
-    if (!t) return Invalid("Scale");
+    if (!t) return detail_tween::NoTarget("Scale");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<Vector3>(
         [h] { auto* p = h.get(); return p ? p->localScale() : Vector3::one(); },
@@ -131,7 +131,7 @@ Tween Tweens::Scale(Transform* t, Vector3 to, float duration) {
 Tween Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
 
 Tween Tweens::ScaleX(Transform* t, float to, float duration) {
-    if (!t) return Invalid("ScaleX");
+    if (!t) return detail_tween::NoTarget("ScaleX");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->localScale().x : 1.0f; },
@@ -139,7 +139,7 @@ Tween Tweens::ScaleX(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::ScaleY(Transform* t, float to, float duration) {
-    if (!t) return Invalid("ScaleY");
+    if (!t) return detail_tween::NoTarget("ScaleY");
     Handle<Transform> h(t);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->localScale().y : 1.0f; },
@@ -147,7 +147,7 @@ Tween Tweens::ScaleY(Transform* t, float to, float duration) {
 }
 
 Tween Tweens::PunchScale(Transform* t, Vector3 strength, float duration, int vibrato, float elasticity) {
-    if (!t) return Invalid("PunchScale");
+    if (!t) return detail_tween::NoTarget("PunchScale");
     Handle<Transform> h(t);
     auto core = std::make_unique<PunchCore<Vector3>>(
         TweenManager::Instance().NextId(), [h] { auto* p = h.get(); return p ? p->localScale() : Vector3::one(); },
@@ -156,7 +156,7 @@ Tween Tweens::PunchScale(Transform* t, Vector3 strength, float duration, int vib
 }
 
 Tween Tweens::PunchPosition(Transform* t, Vector3 strength, float duration, int vibrato, float elasticity) {
-    if (!t) return Invalid("PunchPosition");
+    if (!t) return detail_tween::NoTarget("PunchPosition");
     Handle<Transform> h(t);
     auto core = std::make_unique<PunchCore<Vector3>>(
         TweenManager::Instance().NextId(), [h] { auto* p = h.get(); return p ? p->localPosition() : Vector3{}; },

@@ -1,16 +1,12 @@
 // Tween targets on render components (sprite renderers).
 #include "engine/render/SpriteRenderer.h"
-#include "engine/log/Log.h"
 #include "engine/tween/TweenValues.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 
 Tween Tweens::Fade(SpriteRenderer* sprite, float to, float duration) {
-    if (!sprite) {
-        Log::Warning("[Tween] Fade: no target");
-        return Tween();
-    }
+    if (!sprite) return detail_tween::NoTarget("Fade");
     Handle<SpriteRenderer> h(sprite);
     return detail_tween::MakeValue<float>(
         [h] { auto* p = h.get(); return p ? p->color().a : 0.0f; },
@@ -18,10 +14,7 @@ Tween Tweens::Fade(SpriteRenderer* sprite, float to, float duration) {
 }
 
 Tween Tweens::Color(SpriteRenderer* sprite, engine::Color to, float duration) {
-    if (!sprite) {
-        Log::Warning("[Tween] Color: no target");
-        return Tween();
-    }
+    if (!sprite) return detail_tween::NoTarget("Color");
     Handle<SpriteRenderer> h(sprite);
     return detail_tween::MakeValue<engine::Color>(
         [h] { auto* p = h.get(); return p ? p->color() : engine::Color::White(); },

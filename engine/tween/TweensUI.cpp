@@ -1,5 +1,4 @@
 // Tween targets on UI components: rect transforms, canvas groups, images, texts.
-#include "engine/log/Log.h"
 #include "engine/tween/TweenValues.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,10 +11,7 @@
 namespace engine {
 namespace {
 
-Tween NoTarget(const char* what) {
-    Log::Warning(std::string("[Tween] ") + what + ": no target");
-    return Tween();
-}
+using detail_tween::NoTarget;
 
 Tween GraphicAlpha(Graphic* g, float to, float duration) {
     if (!g) return NoTarget("Fade");
