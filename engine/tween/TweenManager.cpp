@@ -121,14 +121,14 @@ bool TweenManager::KillById(uint64_t id, bool complete) {
     return true;
 }
 
-int TweenManager::Kill(const Object* target, bool complete) {
-    if (!target) return 0;
+template <class Match>
+int TweenManager::KillWhere(Match match, bool complete) {
     int count = 0;
     {
         DepthGuard guard(depth_);
         for (size_t i = 0; i < active_.size(); ++i) {
             TweenCore* t = active_[i].get();
-            if (!t->killed() && t->HasTargetIdentity(target)) {
+            if (!t->killed() && match(t)) {
                 t->Kill(complete);
                 ++count;
             }
@@ -136,39 +136,20 @@ int TweenManager::Kill(const Object* target, bool complete) {
     }
     Sweep();
     return count;
+}
+
+int TweenManager::Kill(const Object* target, bool complete) {
+    if (!target) return 0;
+    return KillWhere([target](TweenCore* t) { return t->HasTargetIdentity(target); }, complete);
 }
 
 int TweenManager::KillAllOf(const GameObject* object, bool complete) {
     if (!object) return 0;
-    int count = 0;
-    {
-        DepthGuard guard(depth_);
-        for (size_t i = 0; i < active_.size(); ++i) {
-            TweenCore* t = active_[i].get();
-            if (!t->killed() && t->TargetsObject(object)) {
-                t->Kill(complete);
-                ++count;
-            }
-        }
-    }
-    Sweep();
-    return count;
+    return KillWhere([object](TweenCore* t) { return t->TargetsObject(object); }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
-    int count = 0;
-    {
-        DepthGuard guard(depth_);
-        for (size_t i = 0; i < active_.size(); ++i) {
-            TweenCore* t = active_[i].get();
-            if (!t->killed()) {
-                t->Kill(complete);
-                ++count;
-            }
-        }
-    }
-    Sweep();
-    return count;
+    return KillWhere([](TweenCore*) { return true; }, complete);
 }
 
 int TweenManager::PauseAll(const Object* target) {

@@ -54,6 +54,9 @@ public:
 private:
     TweenManager() = default;
     void Sweep();
+    // Kills the live tweens `match` picks (a TweenCore* each) and counts them.
+    template <class Match>
+    int KillWhere(Match match, bool complete);
     void Unindex(TweenCore* core);
 
     std::vector<std::unique_ptr<TweenCore>> active_;
