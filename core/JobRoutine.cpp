@@ -5,14 +5,7 @@
 #include "engine/log/Log.h"
 
 void JobRoutine::promise_type::unhandled_exception() {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    engine::Log::Error("[Job] a job body threw and was ended: " + what);
+    engine::Log::Error("[Job] a job body threw and was ended: " + engine::CurrentExceptionWhat());
     // The whole chain ends: the awaiting bodies are not resumed.
     root->failed = true;
     parent = {};

@@ -22,6 +22,10 @@ namespace engine {
 
 class Component;
 
+// What the exception being handled says ("unknown exception" for one that is not
+// a std::exception). Call only while handling one (a catch block, unhandled_exception).
+std::string CurrentExceptionWhat();
+
 // ---- waits --------------------------------------------------------------------
 struct NextFrame {};
 struct WaitForSeconds { float seconds = 0; };      // scaled game time

@@ -189,30 +189,26 @@ void RoutineScheduler::RunFrame() {
     if (passDepth_ == 0) Compact();
 }
 
-void RoutineScheduler::RunFixedStep() {
+template <class Due>
+void RoutineScheduler::ResumeWaiting(WaitKind kind, Due due) {
     ++passDepth_;
-    const int64_t step = Time::fixedStepCount();
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry* e = entries_[i].get();
-        if (!e->dead && !e->running && e->leaf && e->wait.kind == WaitKind::FixedUpdate && step > e->wait.fixedStep)
-            Resume(e);
+        if (!e->dead && !e->running && e->leaf && e->wait.kind == kind && due(e->wait)) Resume(e);
     }
     --passDepth_;
     if (passDepth_ == 0) Compact();
 }
 
+void RoutineScheduler::RunFixedStep() {
+    const int64_t step = Time::fixedStepCount();
+    ResumeWaiting(WaitKind::FixedUpdate, [step](const WaitSpec& w) { return step > w.fixedStep; });
+}
+
 void RoutineScheduler::RunEndOfFrame() {
-    ++passDepth_;
     const int64_t frame = Time::frameCount();
-    const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        RoutineEntry* e = entries_[i].get();
-        if (!e->dead && !e->running && e->leaf && e->wait.kind == WaitKind::EndOfFrame && frame >= e->wait.frame)
-            Resume(e);
-    }
-    --passDepth_;
-    if (passDepth_ == 0) Compact();
+    ResumeWaiting(WaitKind::EndOfFrame, [frame](const WaitSpec& w) { return frame >= w.frame; });
 }
 
 void RoutineScheduler::Compact() {
@@ -236,15 +232,19 @@ int RoutineScheduler::Count() const {
 
 }  // namespace detail
 
-void Routine::promise_type::unhandled_exception() {
-    failed = true;
-    std::string what = "unknown exception";
+std::string CurrentExceptionWhat() {
     try {
         throw;
     } catch (const std::exception& e) {
-        what = e.what();
+        return e.what();
     } catch (...) {
     }
+    return "unknown exception";
+}
+
+void Routine::promise_type::unhandled_exception() {
+    failed = true;
+    const std::string what = CurrentExceptionWhat();
     std::string ctx;
     if (entry) {
         entry->stopRequested = true;

@@ -45,6 +45,9 @@ public:
 
 private:
     void Resume(RoutineEntry* e);
+    // One pass resuming the idle routines waiting on `kind` for which `due(wait)` holds.
+    template <class Due>
+    void ResumeWaiting(WaitKind kind, Due due);
     void Finish(RoutineEntry* e);
     void Request(RoutineEntry* e);
     void Compact();
