@@ -7,21 +7,12 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/formats/Crypto.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AccountsStandIn.h"
 
 namespace engine {
 namespace {
-
-std::string Hex(const unsigned char* data, size_t n) {
-    std::string out;
-    char buf[3];
-    for (size_t i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, "%02x", data[i]);
-        out += buf;
-    }
-    return out;
-}
 
 std::optional<std::vector<unsigned char>> Unhex(const std::string& text) {
     if (text.size() % 2) return std::nullopt;
@@ -46,7 +37,8 @@ std::string AccountsStandIn::HashPassword(const std::string& password) {
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, sizeof salt, kPasswordRounds,
                           EVP_sha256(), sizeof out, out) != 1)
         return {};
-    return "pbkdf2_sha256$" + std::to_string(kPasswordRounds) + "$" + Hex(salt, sizeof salt) + "$" + Hex(out, sizeof out);
+    return "pbkdf2_sha256$" + std::to_string(kPasswordRounds) + "$" + Crypto::ToHex(ByteView(salt, sizeof salt)) + "$" +
+           Crypto::ToHex(ByteView(out, sizeof out));
 }
 
 bool AccountsStandIn::VerifyPassword(const std::string& password, const std::string& record) {

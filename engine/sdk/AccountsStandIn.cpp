@@ -4,32 +4,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
+#include "engine/formats/Crypto.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AccountStore.h"
 
 namespace engine {
 namespace {
 
-std::string Hex(const unsigned char* data, size_t n) {
-    std::string out;
-    char buf[3];
-    for (size_t i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, "%02x", data[i]);
-        out += buf;
-    }
-    return out;
-}
-
 std::string Digest(const std::string& token) {
     unsigned char md[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), md);
-    return Hex(md, sizeof md);
+    return Crypto::ToHex(ByteView(md, sizeof md));
 }
 
 std::string Lower(std::string s) {
@@ -123,11 +111,9 @@ AccountStore* AccountsStandIn::Store() {
 
 void AccountsStandIn::LoadSettings() {
     const auto path = StandIn::DataDir() / "stand-ins" / "accounts.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    const auto read = StandIn::ReadJsonFile(path);
+    if (!read) return;
+    const nlohmann::json& j = *read;
     if (!j.is_object()) {
         Log::Error("[Accounts] " + path.string() + " is not a JSON object; ignored");
         return;

@@ -1,8 +1,5 @@
 #include "engine/sdk/AdsStandIn.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
@@ -166,11 +163,9 @@ void AdsStandIn::SetDefaultRevenue(double usd, const std::string& precision) {
 void AdsStandIn::LoadSettings() {
     settingsLoaded_ = true;
     const auto path = StandIn::DataDir() / "stand-ins" / "ads.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    const auto read = StandIn::ReadJsonFile(path);
+    if (!read) return;
+    const nlohmann::json& j = *read;
     if (!j.is_object()) {
         Log::Error("[Ads] " + path.string() + " is not a JSON object; default ad settings are used");
         return;

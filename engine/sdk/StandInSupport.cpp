@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/clock/Calendar.h"
 #include "engine/clock/Clock.h"
@@ -93,6 +94,14 @@ void StandIn::AppendJsonLine(const std::filesystem::path& file, const nlohmann::
         return;
     }
     FailedFiles().erase(file.string());
+}
+
+std::optional<nlohmann::json> StandIn::ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return nlohmann::json::parse(ss.str(), nullptr, false);
 }
 
 std::vector<nlohmann::ordered_json> StandIn::ReadJsonLines(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
 
     // Reads a JSON-lines file back (tests, developer pages); bad lines are skipped.
     static std::vector<nlohmann::ordered_json> ReadJsonLines(const std::filesystem::path& file);
+    // Reads a whole JSON file (a stand-in's settings): nullopt when it cannot be
+    // opened; text that does not parse reads as a discarded value, so not an object.
+    static std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
 };
 
 // Work due at a later monotonic time. Each stand-in owns one; Pump() (run
