@@ -241,8 +241,12 @@ void Pointers::Process() {
     }
 }
 
-std::vector<GameObject*> Pointers::RaycastAll(Vector2 p) {
-    std::vector<GameObject*> out;
+namespace {
+
+// Offers `hit` each raycast target under p, topmost canvas first and front to back
+// within a canvas (outside a clip rect counts as a miss), until `hit` returns true.
+template <class Hit>
+void ForEachHit(Vector2 p, Hit&& hit) {
     const float sh = static_cast<float>(Screen::height());
     for (Canvas* c : Canvas::TopmostFirst()) {
         if (GraphicRaycaster* r = c->GetComponent<GraphicRaycaster>(); r && !r->enabled()) continue;
@@ -255,33 +259,30 @@ std::vector<GameObject*> Pointers::RaycastAll(Vector2 p) {
                 if (p.x < it->clip.x || p.x >= it->clip.x + it->clip.width || dy < it->clip.y || dy >= it->clip.y + it->clip.height)
                     continue;
             }
-            if (g->Raycast(p)) out.push_back(g->gameObject());
+            if (g->Raycast(p) && hit(g)) return;
         }
     }
+}
+
+}  // namespace
+
+std::vector<GameObject*> Pointers::RaycastAll(Vector2 p) {
+    std::vector<GameObject*> out;
+    ForEachHit(p, [&](Graphic* g) {
+        out.push_back(g->gameObject());
+        return false;
+    });
     return out;
 }
 
 GameObject* Pointers::RaycastUI(Vector2 p, Graphic** graphic) {
-    const float sh = static_cast<float>(Screen::height());
-    for (Canvas* c : Canvas::TopmostFirst()) {
-        if (GraphicRaycaster* r = c->GetComponent<GraphicRaycaster>(); r && !r->enabled()) continue;
-        const auto entries = c->CollectGraphics();
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            Graphic* g = it->graphic;
-            if (!g->raycastTarget || !it->blocks) continue;
-            if (it->clip.Enabled()) {
-                const float dy = sh - p.y;
-                if (p.x < it->clip.x || p.x >= it->clip.x + it->clip.width || dy < it->clip.y || dy >= it->clip.y + it->clip.height)
-                    continue;
-            }
-            if (g->Raycast(p)) {
-                if (graphic) *graphic = g;
-                return g->gameObject();
-            }
-        }
-    }
-    if (graphic) *graphic = nullptr;
-    return nullptr;
+    Graphic* found = nullptr;
+    ForEachHit(p, [&](Graphic* g) {
+        found = g;
+        return true;
+    });
+    if (graphic) *graphic = found;
+    return found ? found->gameObject() : nullptr;
 }
 
 bool Pointers::IsPointerOverUI(int pointerId) {
