@@ -13,6 +13,18 @@ namespace engine {
 
 using detail::G;
 
+namespace {
+
+// Puts o at `index` of a root or child list; an index out of range appends it.
+void InsertAt(std::vector<std::unique_ptr<GameObject>>& list, std::unique_ptr<GameObject> o, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        list.push_back(std::move(o));
+    else
+        list.insert(list.begin() + index, std::move(o));
+}
+
+}  // namespace
+
 Event<GameObject*>& SceneEvents::objectDeactivating() {
     static Event<GameObject*> e;
     return e;
@@ -72,11 +84,7 @@ GameObject* SceneGraph::AttachRoot(std::unique_ptr<GameObject> o, Scene* scene, 
     GameObject* p = o.get();
     p->parent_ = nullptr;
     p->rootScene_ = scene;
-    auto& c = scene->roots_;
-    if (index < 0 || index >= static_cast<int>(c.size()))
-        c.push_back(std::move(o));
-    else
-        c.insert(c.begin() + index, std::move(o));
+    InsertAt(scene->roots_, std::move(o), index);
     return p;
 }
 
@@ -84,11 +92,7 @@ GameObject* SceneGraph::AttachChild(std::unique_ptr<GameObject> o, GameObject* p
     GameObject* p = o.get();
     p->parent_ = parent;
     p->rootScene_ = nullptr;
-    auto& c = parent->children_;
-    if (index < 0 || index >= static_cast<int>(c.size()))
-        c.push_back(std::move(o));
-    else
-        c.insert(c.begin() + index, std::move(o));
+    InsertAt(parent->children_, std::move(o), index);
     return p;
 }
 
