@@ -26,6 +26,13 @@ ClockState& State() {
     return *state;
 }
 
+// A local "YYYY-MM-DD HH:MM:SS" clock time; text that is not one is logged.
+std::optional<DateTime> ParseClockTime(std::string_view local) {
+    auto dt = Calendar::ParseDateTime(local);
+    if (!dt) Log::Error("[Clock] invalid clock time \"" + std::string(local) + "\" (expected YYYY-MM-DD HH:MM:SS)");
+    return dt;
+}
+
 int64_t SystemUtcUs() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
@@ -67,11 +74,8 @@ double Clock::RealSeconds() {
 }
 
 bool Clock::UseVirtual(std::string_view localStart) {
-    const auto dt = Calendar::ParseDateTime(localStart);
-    if (!dt) {
-        Log::Error("[Clock] invalid clock time \"" + std::string(localStart) + "\" (expected YYYY-MM-DD HH:MM:SS)");
-        return false;
-    }
+    const auto dt = ParseClockTime(localStart);
+    if (!dt) return false;
     UseVirtual(*dt);
     return true;
 }
@@ -128,11 +132,8 @@ void Clock::Jump(double seconds) {
 }
 
 bool Clock::Set(std::string_view local) {
-    const auto dt = Calendar::ParseDateTime(local);
-    if (!dt) {
-        Log::Error("[Clock] invalid clock time \"" + std::string(local) + "\" (expected YYYY-MM-DD HH:MM:SS)");
-        return false;
-    }
+    const auto dt = ParseClockTime(local);
+    if (!dt) return false;
     Set(*dt);
     return true;
 }
