@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,24 +15,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public render_test::SteppedTest {
 protected:
-    void SetUp() override {
-        Application::Shutdown();
-        FrameHooks::Clear();
-        Log::SetConsoleEnabled(false);
-        Application::Init(AppConfig{});
-        Time::SetTimeScale(1.0f);
-    }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        Application::Shutdown();
-        FrameHooks::Clear();
-        Log::SetConsoleEnabled(true);
-    }
-    static void Step(int frames = 1, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) Application::StepFrame(dt);
-    }
     // A blinking sprite: "Blink" trigger plays two frames, then back to Idle.
     static std::shared_ptr<const AnimatorController> Blinker() {
         std::string error;

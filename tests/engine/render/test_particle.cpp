@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -13,24 +13,8 @@ using namespace engine;
 
 namespace {
 
-class ParticleTest : public ::testing::Test {
+class ParticleTest : public render_test::SteppedTest {
 protected:
-    void SetUp() override {
-        Application::Shutdown();
-        FrameHooks::Clear();
-        Log::SetConsoleEnabled(false);
-        Application::Init(AppConfig{});
-        Time::SetTimeScale(1.0f);
-    }
-    void TearDown() override {
-        Time::SetTimeScale(1.0f);
-        Application::Shutdown();
-        FrameHooks::Clear();
-        Log::SetConsoleEnabled(true);
-    }
-    static void Step(int frames = 1, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) Application::StepFrame(dt);
-    }
     ParticleEmitter* NewEmitter() {
         GameObject* go = GameObject::Create("Effect_RolePublic_hit");
         go->SetActive(false);  // configure first, like a pooled template
