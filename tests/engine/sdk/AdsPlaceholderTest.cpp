@@ -18,6 +18,8 @@ protected:
         AdsPlaceholder::Install();
     }
     void TearDown() override {
+        rewardSub.Reset();
+        hiddenSub.Reset();
         AdsPlaceholder::Uninstall();
         Gui::Shutdown();
         ads.Reset();
@@ -31,19 +33,25 @@ protected:
         Gui::InjectPointer(x, y, false);
         Gui::Frame();
     }
+    // Starts the SDK and loads the rewarded unit "rv", noting its reward and its close.
+    void LoadWatchedRewarded() {
+        ads.InitializeSdk();
+        Step();
+        ads.LoadRewardedAd("rv");
+        Step();
+        rewardSub = ads.OnRewardedAdReceivedReward.Add(
+            [this](const std::string&, const AdReward&, const AdInfo&) { rewarded = true; });
+        hiddenSub = ads.OnRewardedAdHidden.Add([this](const std::string&, const AdInfo&) { hidden = true; });
+    }
     AdsStandIn& ads = AdsStandIn::Instance();
+    bool rewarded = false, hidden = false;
+    Subscription rewardSub, hiddenSub;
 };
 
 TEST_F(AdsPlaceholderTest, FullScreenAdWaitsForItsCloseButtonAndTakesThePointer) {
     ads.SetShowDuration(-1);  // the window: only the close button ends it
     ads.SetRewardAfterSeconds(5);
-    ads.InitializeSdk();
-    Step();
-    ads.LoadRewardedAd("rv");
-    Step();
-    bool rewarded = false, hidden = false;
-    auto r = ads.OnRewardedAdReceivedReward.Add([&](const std::string&, const AdReward&, const AdInfo&) { rewarded = true; });
-    auto h = ads.OnRewardedAdHidden.Add([&](const std::string&, const AdInfo&) { hidden = true; });
+    LoadWatchedRewarded();
     ads.ShowRewardedAd("rv", "WinDoubleClaim");
     Step(5);
     EXPECT_TRUE(ads.IsShowingFullScreen());
@@ -63,13 +71,7 @@ TEST_F(AdsPlaceholderTest, FullScreenAdWaitsForItsCloseButtonAndTakesThePointer)
 
 TEST_F(AdsPlaceholderTest, SkippingARewardedAdBeforeTheCountdownGivesNoReward) {
     ads.SetRewardAfterSeconds(5);
-    ads.InitializeSdk();
-    Step();
-    ads.LoadRewardedAd("rv");
-    Step();
-    bool rewarded = false, hidden = false;
-    auto r = ads.OnRewardedAdReceivedReward.Add([&](const std::string&, const AdReward&, const AdInfo&) { rewarded = true; });
-    auto h = ads.OnRewardedAdHidden.Add([&](const std::string&, const AdInfo&) { hidden = true; });
+    LoadWatchedRewarded();
     ads.SetShowDuration(-1);
     ads.ShowRewardedAd("rv", "FailRevive");
     Step();
