@@ -35,6 +35,14 @@ std::unique_ptr<T> LoadAsset(const std::string& name) {
     return made;
 }
 
+// The asset, or (logged at `level`) one made with T's own field defaults.
+template <class T>
+std::unique_ptr<T> LoadAssetOrDefault(const std::string& name, engine::LogType level) {
+    if (auto made = LoadAsset<T>(name)) return made;
+    engine::Log::Write(level, "No instance of " + name + " found, using default values");
+    return std::make_unique<T>();
+}
+
 }  // namespace gearfront_detail
 
 template <class T>
@@ -44,11 +52,7 @@ public:
 
     static T& Instance() {
         if (!cachedInstance_) {
-            cachedInstance_ = gearfront_detail::LoadAsset<T>(FileName());
-            if (!cachedInstance_) {
-                engine::Log::Warning("No instance of " + FileName() + " found, using default values");
-                cachedInstance_ = std::make_unique<T>();
-            }
+            cachedInstance_ = gearfront_detail::LoadAssetOrDefault<T>(FileName(), engine::LogType::Warning);
             static_cast<ScriptableSingleton&>(*cachedInstance_).HandleOnEnable();
         }
         return *cachedInstance_;
@@ -74,11 +78,7 @@ public:
 
     static T& Instance() {
         if (!cachedInstance_) {
-            cachedInstance_ = gearfront_detail::LoadAsset<T>(FileName());
-            if (!cachedInstance_) {
-                engine::Log::Error("No instance of " + FileName() + " found, using default values");
-                cachedInstance_ = std::make_unique<T>();
-            }
+            cachedInstance_ = gearfront_detail::LoadAssetOrDefault<T>(FileName(), engine::LogType::Error);
         }
         static_cast<ScriptableResSingleton&>(*cachedInstance_).HandleOnEnable();
         return *cachedInstance_;
