@@ -155,15 +155,7 @@ void RecycleScrollRect::MoveDown(int idx) {
         _cellCaches.push_back(h);
     }
     const int n = static_cast<int>(_cellCaches.size());
-    const int m = static_cast<int>(_tmpRemoveds.size());
-    const int count = static_cast<int>(_datas.size());
-    for (int k = n - m; k < n && idx + k < count; ++k) {
-        RecycleCell* cell = _cellCaches[static_cast<size_t>(k)].get();
-        if (!cell) continue;
-        cell->SetUIData(_datas[static_cast<size_t>(idx + k)], idx + k);
-        Place(cell, idx + k);
-        cell->gameObject()->SetSiblingIndex(k);
-    }
+    Rebind(idx, n - static_cast<int>(_tmpRemoveds.size()), n);
     _tmpRemoveds.clear();
 }
 
@@ -176,16 +168,20 @@ void RecycleScrollRect::MoveUp(int idx) {
         _cellCaches.erase(std::find(_cellCaches.begin(), _cellCaches.end(), h));
         _cellCaches.insert(_cellCaches.begin(), h);
     }
-    const int m = static_cast<int>(_tmpRemoveds.size());
+    Rebind(idx, 0, static_cast<int>(_tmpRemoveds.size()));
+    _tmpRemoveds.clear();
+}
+
+// Cache slots [fromSlot, toSlot) show rows idx + slot (while there is data), in slot order.
+void RecycleScrollRect::Rebind(int idx, int fromSlot, int toSlot) {
     const int count = static_cast<int>(_datas.size());
-    for (int k = 0; k < m && idx + k < count; ++k) {
+    for (int k = fromSlot; k < toSlot && idx + k < count; ++k) {
         RecycleCell* cell = _cellCaches[static_cast<size_t>(k)].get();
         if (!cell) continue;
         cell->SetUIData(_datas[static_cast<size_t>(idx + k)], idx + k);
         Place(cell, idx + k);
         cell->gameObject()->SetSiblingIndex(k);
     }
-    _tmpRemoveds.clear();
 }
 
 }  // namespace Pellam::RecycleScroll

@@ -60,6 +60,7 @@ private:
     float ScrollOffset() const;
     void MoveDown(int idx);
     void MoveUp(int idx);
+    void Rebind(int idx, int fromSlot, int toSlot);
 
     bool isInit_ = false;
     engine::Vector2 _layoutSize{};
