@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/App.h"
 #include "core/CameraHolders.h"
 #include "core/EngineExtension.h"
 #include "core/JobUtils.h"
 #include "core/PoolManager.h"
 #include "core/RecyclableObject.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -115,9 +117,14 @@ void ItemFlyAnim::Finish(FlyAnimData& data) {
 }
 
 void ItemFlyAnim::OnDisable() {
-    // The routines stop with the layer; what they would have finished is finished now.
+    // The routines stop with the layer; what they would have finished is finished
+    // now, except while the application goes down (their owners may be gone).
+    const bool closing = engine::Application::IsQuitting() || !App::IsCreated();
     auto flights = std::exchange(flights_, {});
-    for (const auto& flight : flights) Finish(*flight);
+    for (const auto& flight : flights) {
+        if (closing) flight->onCompleted = nullptr;
+        Finish(*flight);
+    }
 }
 
 void ItemFlyUnit::Play(int num, std::function<void()> onCompleted) {

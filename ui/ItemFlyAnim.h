@@ -7,7 +7,8 @@
 //
 // The completion always runs exactly once: when the flight is over, at once when
 // there is nothing to fly with (no layer, no pool), or when the layer is disabled
-// while icons are still in the air (so money earned is never lost).
+// while icons are still in the air (so money earned is never lost); only while
+// the application goes down are completions dropped.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,0 +1,318 @@
+// The round shop, the money flights and the HUD as the rules drive them.
+#include "battle/DamageNumPanel.h"
+#include "battle/InGameGearStoreDialog.h"
+#include "battle/InGameMoneyAnimManager.h"
+#include "battle/InGameStoreGearItem.h"
+#include "battle/InGameUI.h"
+#include "battle/ResultsTestSupport.h"
+#include "battle/RewardClaimHandle.h"
+#include "core/GameConfig.h"
+#include "engine/render/Material.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/SettingDialog.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ItemFlyAnim.h"
+#include "ui/YesNoDialog.h"
+
+using namespace battle_test;
+
+namespace {
+
+class RoundShop : public ResultsTest {
+protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        flightSub_.Reset();  // money flies here
+        App::Instance().GetSystem<InGameGuideSystem>().firstLevelGuideFinish.SetValue(true);
+        WriteTable("GameConfig", R"({"gray":"UIGray"})");
+        GameConfig::ClearCache();
+        WriteShop(R"([{"id":1,"round":1,"storeType":1,"store1Infos":[{"gearID":2,"weight":1}],
+                       "store2Infos":[{"gearID":4,"weight":1}],"store3Infos":[{"gearID":6,"weight":1}]},
+                      {"id":2,"round":2,"storeType":1,"store1Infos":[{"gearID":1,"weight":1}],
+                       "store2Infos":[{"gearID":5,"weight":1}],"store3Infos":[{"gearID":7,"weight":1}]}])");
+        DialogTemplates::RegisterCommonDialogs();
+        BuildSlots();
+        Game().HandleLevelBegin();
+        views = BattleUiSetup::BuildSceneViews();
+        Run(0.05);
+    }
+    void TearDown() override {
+        GameConfig::ClearCache();
+        ResultsTest::TearDown();
+    }
+    void WriteShop(const std::string& rows) {
+        WriteTable("InGameStoreConfig", rows);
+        InGameStoreConfig::ClearCache();
+    }
+    InGameGearStoreDialog* Shop() { return Dialogs().GetDialog<InGameGearStoreDialog>(); }
+    InGameStoreGearItem* Slot(int i) { return Shop()->storeGearItems[static_cast<size_t>(i)].get(); }
+    InGameUI* Hud() { return engine::FindObjectOfType<InGameUI>(true); }
+    static void SetMoney(int money) {
+        Level().ingameMoney = money;
+        Game().onInGameMoneyChange.Invoke();
+    }
+    engine::GameObject* views = nullptr;
+};
+
+TEST_F(RoundShop, TheShopOffersTheRowsDrawsInSlotOrder) {
+    Shop()->Show();
+    ASSERT_TRUE(Shop()->IsListed());
+    EXPECT_EQ(Slot(0)->Data()->id, 2);
+    EXPECT_EQ(Slot(1)->Data()->id, 4);
+    EXPECT_EQ(Slot(2)->Data()->id, 6);
+    EXPECT_EQ(Slot(1)->textNum->text(), "1.9");
+    EXPECT_EQ(Slot(2)->textNum->text(), "x1.5");
+    EXPECT_FALSE(Slot(0)->textNum->gameObject()->activeSelf());
+    EXPECT_EQ(Slot(0)->textPrice->text(), "8");
+    EXPECT_TRUE(Shop()->btnFight->gameObject()->activeSelf());
+    EXPECT_TRUE(Shop()->btnReroll->gameObject()->activeSelf());
+}
+
+TEST_F(RoundShop, ARerollCostsFiveAndIsRefusedBelowIt) {
+    struct Case {
+        int money;
+        int after;
+        bool rerolled;
+    };
+    for (const Case c : {Case{5, 0, true}, Case{4, 4, false}, Case{22, 17, true}}) {
+        SCOPED_TRACE(c.money);
+        Shop()->Show();
+        SetMoney(c.money);
+        Shop()->ClickReroll();
+        EXPECT_EQ(Level().ingameMoney, c.after);
+        Shop()->DeactivateDirectly();
+    }
+}
+
+TEST_F(RoundShop, TheLuckSlotCostsHalfRoundedDownAndGreysWhenShort) {
+    EXPECT_EQ(InGameStoreGearItem::PriceOf(7, true), 3);
+    EXPECT_EQ(InGameStoreGearItem::PriceOf(5, true), 2);
+    EXPECT_EQ(InGameStoreGearItem::PriceOf(7, false), 7);
+    Talents().LuckBuff.SetValue(100);  // always lucky
+    Shop()->Show();
+    InGameStoreGearItem* lucky = Shop()->triggerLuckGearItem.get();
+    ASSERT_NE(lucky, nullptr);
+    EXPECT_TRUE(lucky->isLuck);
+    EXPECT_TRUE(lucky->objLuck->activeSelf());
+    EXPECT_EQ(lucky->GetPrice(), lucky->Data()->buyPrice / 2);
+    SetMoney(lucky->GetPrice());
+    EXPECT_FALSE(lucky->imgPriceBG->material()->grey);
+    SetMoney(lucky->GetPrice() - 1);
+    EXPECT_TRUE(lucky->imgPriceBG->material()->grey);
+    for (const auto& slot : Shop()->storeGearItems) {
+        if (slot.get() == lucky) continue;
+        EXPECT_FALSE(slot->objLuck->activeSelf());
+    }
+}
+
+TEST_F(RoundShop, ABoughtSlotIsChargedOnLandingAndOfferedAgainAfterAReroll) {
+    Shop()->Show();
+    SetMoney(20);
+    // A drag from slot 0 lands on the board.
+    Shop()->selectedGearItem = Slot(0);
+    Game().onStoreGearDragEnd.Invoke(true);
+    EXPECT_EQ(Level().ingameMoney, 12);
+    EXPECT_FALSE(Slot(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(Shop()->IsUsed(Slot(0)));
+    Shop()->ClickReroll();
+    EXPECT_TRUE(Shop()->usedStoreGearItems.empty());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Slot(i)->gameObject()->activeSelf());
+}
+
+TEST_F(RoundShop, AGearThatComesBackChargesNothing) {
+    Shop()->Show();
+    SetMoney(20);
+    Shop()->selectedGearItem = Slot(1);
+    Slot(1)->RefreshGearItem(false);
+    Game().onStoreGearDragEnd.Invoke(false);
+    EXPECT_EQ(Level().ingameMoney, 20);
+    EXPECT_TRUE(Slot(1)->gearItem->activeSelf());
+    EXPECT_EQ(Shop()->selectedGearItem.get(), nullptr);
+}
+
+TEST_F(RoundShop, FightWithAPoweredAttackerBeginsTheRound) {
+    PlaceBoard({"PS...."});
+    Game().RefreshConnectPowerGearInfo();
+    Shop()->Show();
+    Shop()->ClickFight();
+    EXPECT_FALSE(Shop()->IsListed());
+    EXPECT_EQ(Game().GameState, GameLevelState::Playing);
+}
+
+TEST_F(RoundShop, FightWithoutOneAsksFirstAndItsOkBeginsTheRound) {
+    Shop()->Show();
+    Shop()->ClickFight();
+    EXPECT_TRUE(Shop()->IsListed());
+    EXPECT_NE(Game().GameState, GameLevelState::Playing);
+    auto* notice = Dialogs().GetDialog<YesNoDialog>();
+    ASSERT_TRUE(notice->IsListed());
+    notice->ClickOk();
+    EXPECT_FALSE(Shop()->IsListed());
+    EXPECT_EQ(Game().GameState, GameLevelState::Playing);
+}
+
+// ---- money flights ----
+
+TEST_F(RoundShop, EarnedMoneyIsCreditedWhenItsCoinsLand) {
+    SetMoney(10);
+    Game().HandleAddGameMoney(nullptr, 25);
+    EXPECT_EQ(Level().ingameMoney, 10);
+    ItemFlyAnim* anim = ItemFlyAnim::Instance();
+    ASSERT_EQ(anim->RunningFlightCount(), 1);
+    Run(2.5);
+    EXPECT_EQ(Level().ingameMoney, 35);
+    EXPECT_EQ(anim->RunningFlightCount(), 0);
+    EXPECT_EQ(Hud()->textInGameMoney->text(), "35");
+}
+
+TEST_F(RoundShop, IconCountsOfAMoneyFlight) {
+    struct Case {
+        int amount, icons;
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 1}, Case{2, 2}, Case{10, 10}, Case{25, 10}})
+        EXPECT_EQ(InGameMoneyAnimManager::IconCount(c.amount), c.icons) << c.amount;
+}
+
+TEST_F(RoundShop, FlightsCutShortStillCreditTheirMoney) {
+    SetMoney(0);
+    Game().HandleAddGameMoney(nullptr, 3);
+    Run(0.1);
+    // The battle scene goes away with the coins in the air.
+    engine::Object::Destroy(views);
+    Run(0.05);
+    EXPECT_EQ(Level().ingameMoney, 3);
+}
+
+// ---- HUD ----
+
+TEST_F(RoundShop, TheHudFollowsTheRound) {
+    InGameUI* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    Game().ChangeState(GameLevelState::ShowStore);
+    EXPECT_EQ(hud->textRound->text(), "Wave 1/3");
+    EXPECT_NEAR(hud->imgProgress->fillAmount(), 1.0f / 3.0f, 1e-5f);
+    EXPECT_TRUE(hud->recyclePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->enemyCountPanel->activeSelf());
+    Game().HandleLevelRoundBegin();
+    EXPECT_FALSE(hud->recyclePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->enemyCountPanel->activeSelf());
+    EXPECT_EQ(hud->textEnemyCount->text(), "3");
+    Level().playerBaseHP = 7.5f;
+    Game().onPlayerBaseHPChange.Invoke();
+    EXPECT_EQ(hud->textPlayerBaseHP->text(), "7.5");
+    Game().HandleRoundWin();
+    EXPECT_FALSE(hud->enemyCountPanel->activeSelf());
+}
+
+TEST_F(RoundShop, EnemiesLeftNeverGoesBelowZero) {
+    EXPECT_EQ(InGameUI::EnemiesLeft(6, 2, true, 0), 9);
+    EXPECT_EQ(InGameUI::EnemiesLeft(6, 2, true, 4), 5);
+    EXPECT_EQ(InGameUI::EnemiesLeft(1, 0, false, 3), 0);
+}
+
+TEST_F(RoundShop, TheSellZoneWaitsForTheTutorial) {
+    auto& guide = App::Instance().GetSystem<InGameGuideSystem>().firstLevelGuideFinish;
+    guide.SetValue(false);
+    Game().ChangeState(GameLevelState::ShowStore);
+    EXPECT_FALSE(Hud()->recyclePanel->gameObject()->activeSelf());
+    guide.SetValue(true);
+    EXPECT_TRUE(Hud()->recyclePanel->gameObject()->activeSelf());
+    // The rules drive the zone through the level model.
+    EXPECT_EQ(Level().gearRecyclePanel.get(), Hud()->recyclePanel.get());
+    Hud()->recyclePanel->Refresh(RecycleType::CanSell, 4);
+    EXPECT_TRUE(Hud()->recyclePanel->canSellPanel->activeSelf());
+    EXPECT_FALSE(Hud()->recyclePanel->normalPanel->activeSelf());
+    EXPECT_EQ(Hud()->recyclePanel->textRecyclePrices[0]->text(), "4");
+}
+
+TEST_F(RoundShop, TheSettingsPauseTheBattleUntilTheyClose) {
+    Hud()->ClickSetting();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    auto* settings = Dialogs().GetDialog<SettingDialog>();
+    ASSERT_TRUE(settings->IsListed());
+    EXPECT_TRUE(settings->btnEndRun->gameObject()->activeSelf());
+    settings->DeactivateDirectly();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// ---- damage numbers ----
+
+TEST_F(RoundShop, DamageNumbersArePooledAndTheOldestIsReused) {
+    DamageNumPanel* panel = engine::FindObjectOfType<DamageNumPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->IdleCount(), 10);
+    for (int i = 0; i < 11; ++i) Game().onShowDamageNum.Invoke(i, {0, 0, 0}, DamageDir::Left);
+    EXPECT_EQ(panel->ActiveCount(), 11);
+    EXPECT_EQ(panel->IdleCount(), 0);
+    for (int i = 0; i < 60; ++i) Game().onShowDamageNum.Invoke(7, {1, 2, 0}, DamageDir::Right);
+    EXPECT_EQ(panel->ActiveCount(), panel->poolMaxSize);
+    const DamageNumObj* newest = panel->ActiveNumbers().back().get();
+    EXPECT_EQ(newest->textNum->text(), "7");
+    EXPECT_EQ(newest->textNum->color(), panel->playerColor);
+    Run(0.8);
+    EXPECT_EQ(panel->ActiveCount(), 0);
+    const DamageNumObj* back = nullptr;
+    for (auto* n : engine::FindObjectsOfType<DamageNumObj>(true))
+        if (n->gameObject()->parent() == panel->gameObject() && n != panel->damageNumObjTemplate.get()) back = n;
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->gameObject()->activeSelf());
+    EXPECT_EQ(back->textNum->text(), "");
+    EXPECT_EQ(back->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(RoundShop, AHitOfZeroStillShowsItsNumber) {
+    DamageNumPanel* panel = engine::FindObjectOfType<DamageNumPanel>(true);
+    Game().onShowDamageNum.Invoke(0, {0, 0, 0}, DamageDir::Left);
+    ASSERT_EQ(panel->ActiveCount(), 1);
+    EXPECT_EQ(panel->ActiveNumbers()[0]->textNum->text(), "0");
+    EXPECT_EQ(panel->ActiveNumbers()[0]->textNum->color(), panel->enemyColor);
+}
+
+// ---- reward granting ----
+
+TEST_F(RoundShop, RewardsGoToTheirCurrencyAndAreReported) {
+    Level().round = 2;
+    SetMoney(0);
+    struct Case {
+        const char* name;
+        int goodsId, value;
+        const char* from;
+        bool isDouble, isRestored;
+        int silver, green, diamond, money;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"silver in a level", 2, 100, "Level", false, false, 100, 0, 0, 0,
+         "from : Level - currency : common_1 - value : 100 - levelID : 1_1_2 - balance : 100"},
+        {"doubled", 2, 100, "Level", true, false, 300, 0, 0, 0,
+         "from : Level - currency : common_1 - value : 100 - levelID : 1_1_2 - balance : 300"},
+        {"green from ads, no level id", 3, 4, "Ads", false, false, 300, 4, 0, 0,
+         "from : Ads - currency : common_2 - value : 4 - levelID :  - balance : 4"},
+        {"diamonds", 4, 5, "Level", false, false, 300, 4, 5, 0,
+         "from : Level - currency : premium - value : 5 - levelID : 1_1_2 - balance : 5"},
+        {"battle money at once, never doubled", 1, 7, "Level", true, false, 300, 4, 5, 7,
+         "from : Level - currency :  - value : 7 - levelID : 1_1_2 - balance : 0"},
+        {"restored: nothing", 2, 50, "Level", false, true, 300, 4, 5, 7, nullptr},
+        {"no goods row: nothing", 9, 50, "Level", false, false, 300, 4, 5, 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int reportsBefore = CountContaining("TrackSourceResourceEvent");
+        RewardClaimHandle::ClaimReward(RewardData{RewardType::Goods, c.goodsId, c.value}, c.from, c.isDouble,
+                                       c.isRestored, false);
+        EXPECT_EQ(Silver(), c.silver);
+        EXPECT_EQ(App::Instance().CurrencyModel().GreenCoin.Value(), c.green);
+        EXPECT_EQ(Diamonds(), c.diamond);
+        EXPECT_EQ(Level().ingameMoney, c.money);
+        if (c.report)
+            EXPECT_EQ(CountContaining(c.report), 1);
+        else
+            EXPECT_EQ(CountContaining("TrackSourceResourceEvent"), reportsBefore);
+    }
+}
+
+}  // namespace
