@@ -29,63 +29,68 @@ bool Approximately(float a, float b) {
 
 namespace {
 
+using Axis = engine::RectTransform::Axis;
+
 constexpr float kFullTolerance = 0.1f;
 
-float Width(const engine::RectTransform* rect) { return rect ? rect->rect().width : 0.0f; }
-float Height(const engine::RectTransform* rect) { return rect ? rect->rect().height : 0.0f; }
+// The bar's width (Horizontal) or height (Vertical); 0 without a rect.
+float Length(const engine::RectTransform* rect, Axis axis) {
+    if (!rect) return 0.0f;
+    return axis == Axis::Horizontal ? rect->rect().width : rect->rect().height;
+}
+
+// The length shown at `percentage` between the empty and the full length.
+float LengthAt(float empty, float full, float percentage) { return empty + (full - empty) * percentage; }
+
+// How full a bar of `length` is, between the empty and the full length.
+float Fraction(float length, float empty, float full) { return (length - empty) / (full - empty); }
+
+// One frame's glide of the bar's length towards `target`; a bar within
+// kFullTolerance of `full` raises OnProgressOver and stops itself.
+template <class Bar>
+void Glide(Bar& bar, Axis axis, float target, float full) {
+    engine::RectTransform* rect = bar._rectBar.get();
+    if (!rect) return;
+    const float shown = ProgressGlide::Step(Length(rect, axis), target, bar._barMoveSpeed * engine::Time::deltaTime());
+    rect->SetSizeWithCurrentAnchors(axis, shown);
+    if (std::fabs(full - shown) <= kFullTolerance) {
+        bar.OnProgressOver.Invoke();
+        bar.SetEnabled(false);
+    }
+}
 
 }  // namespace
 
 // ---- ProgressBar ----
 
 float ProgressBar::CurrentPercentage() const {
-    return (Width(_rectBar.get()) - _emptyWidthValue) / (_fullWidthValue - _emptyWidthValue);
+    return Fraction(Length(_rectBar.get(), Axis::Horizontal), _emptyWidthValue, _fullWidthValue);
 }
 
 void ProgressBar::Reset(float percentage) {
-    _currentTargetWidth = _emptyWidthValue + (_fullWidthValue - _emptyWidthValue) * percentage;
+    _currentTargetWidth = LengthAt(_emptyWidthValue, _fullWidthValue, percentage);
     if (auto* rect = _rectBar.get()) rect->SetWidth(_currentTargetWidth);
 }
 
 void ProgressBar::UpdateProgress(float percentage) {
-    _currentTargetWidth = _emptyWidthValue + (_fullWidthValue - _emptyWidthValue) * percentage;
+    _currentTargetWidth = LengthAt(_emptyWidthValue, _fullWidthValue, percentage);
 }
 
-void ProgressBar::Update() {
-    engine::RectTransform* rect = _rectBar.get();
-    if (!rect) return;
-    const float shown =
-        ProgressGlide::Step(Width(rect), _currentTargetWidth, _barMoveSpeed * engine::Time::deltaTime());
-    rect->SetWidth(shown);
-    if (std::fabs(_fullWidthValue - shown) <= kFullTolerance) {
-        OnProgressOver.Invoke();
-        SetEnabled(false);
-    }
-}
+void ProgressBar::Update() { Glide(*this, Axis::Horizontal, _currentTargetWidth, _fullWidthValue); }
 
 // ---- ProgressBarVertical ----
 
 float ProgressBarVertical::CurrentPercentage() const {
-    return (Height(_rectBar.get()) - _emptyHeightValue) / (_fullHeightValue - _emptyHeightValue);
+    return Fraction(Length(_rectBar.get(), Axis::Vertical), _emptyHeightValue, _fullHeightValue);
 }
 
 void ProgressBarVertical::Reset(float percentage) {
-    _currentTargetHeight = _emptyHeightValue + (_fullHeightValue - _emptyHeightValue) * percentage;
+    _currentTargetHeight = LengthAt(_emptyHeightValue, _fullHeightValue, percentage);
     if (auto* rect = _rectBar.get()) rect->SetHeight(_currentTargetHeight);
 }
 
 void ProgressBarVertical::UpdateProgress(float percentage) {
-    _currentTargetHeight = _emptyHeightValue + (_fullHeightValue - _emptyHeightValue) * percentage;
+    _currentTargetHeight = LengthAt(_emptyHeightValue, _fullHeightValue, percentage);
 }
 
-void ProgressBarVertical::Update() {
-    engine::RectTransform* rect = _rectBar.get();
-    if (!rect) return;
-    const float shown =
-        ProgressGlide::Step(Height(rect), _currentTargetHeight, _barMoveSpeed * engine::Time::deltaTime());
-    rect->SetHeight(shown);
-    if (std::fabs(_fullHeightValue - shown) <= kFullTolerance) {
-        OnProgressOver.Invoke();
-        SetEnabled(false);
-    }
-}
+void ProgressBarVertical::Update() { Glide(*this, Axis::Vertical, _currentTargetHeight, _fullHeightValue); }

@@ -22,6 +22,22 @@ void AfterMove(Bar& bar, float start, float target) {
     }
 }
 
+// A changed target starts the bar; the same target as now leaves it as it is.
+template <class Bar>
+void Retarget(Bar& bar, float percentage) {
+    if (percentage == bar._currentTargetPercentage) return;
+    bar.SetEnabled(true);
+    bar._currentTargetPercentage = percentage;
+}
+
+// One frame's move of the shown value towards the target, shown through `show`.
+template <class Bar, class Show>
+void Glide(Bar& bar, Show&& show) {
+    const float start = bar.CurrentPercentage();
+    show(ProgressGlide::Arrive(start, bar._currentTargetPercentage, bar._barMoveSpeed * engine::Time::deltaTime()));
+    AfterMove(bar, start, bar._currentTargetPercentage);
+}
+
 }  // namespace
 
 // ---- ProgressBarFilled ----
@@ -36,24 +52,15 @@ void ProgressBarFilled::SetShown(float value) {
 }
 
 void ProgressBarFilled::Reset(float percentage) {
-    if (percentage != _currentTargetPercentage) {
-        SetEnabled(true);
-        _currentTargetPercentage = percentage;
-    }
+    Retarget(*this, percentage);
     SetShown(percentage);
 }
 
-void ProgressBarFilled::UpdateProgress(float percentage) {
-    if (percentage == _currentTargetPercentage) return;
-    SetEnabled(true);
-    _currentTargetPercentage = percentage;
-}
+void ProgressBarFilled::UpdateProgress(float percentage) { Retarget(*this, percentage); }
 
 void ProgressBarFilled::Update() {
     if (!_rectBar.get()) return;
-    const float start = CurrentPercentage();
-    SetShown(ProgressGlide::Arrive(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
-    AfterMove(*this, start, _currentTargetPercentage);
+    Glide(*this, [this](float value) { SetShown(value); });
 }
 
 // ---- ProgressSliderBarFilled ----
@@ -68,22 +75,13 @@ void ProgressSliderBarFilled::SetShown(float value) {
 }
 
 void ProgressSliderBarFilled::Reset(float percentage) {
-    if (percentage != _currentTargetPercentage) {
-        SetEnabled(true);
-        _currentTargetPercentage = percentage;
-    }
+    Retarget(*this, percentage);
     SetShown(percentage);
 }
 
-void ProgressSliderBarFilled::UpdateProgress(float percentage) {
-    if (percentage == _currentTargetPercentage) return;
-    SetEnabled(true);
-    _currentTargetPercentage = percentage;
-}
+void ProgressSliderBarFilled::UpdateProgress(float percentage) { Retarget(*this, percentage); }
 
 void ProgressSliderBarFilled::Update() {
     if (!_sliderBar.get()) return;
-    const float start = CurrentPercentage();
-    SetShown(ProgressGlide::Arrive(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
-    AfterMove(*this, start, _currentTargetPercentage);
+    Glide(*this, [this](float value) { SetShown(value); });
 }
