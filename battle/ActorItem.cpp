@@ -112,10 +112,12 @@ void ActorItem::HandleLand() {
     if (!model_ || model_->placeState == ActorPlaceStateType::Ground) return;
     if (engine::Rigidbody2D* body = rb_.get()) {
         // On the ground the body is driven by its velocity alone: kinematic, it
-        // neither falls nor keeps touching the ground (no contact every step).
+        // neither falls nor keeps touching anything (no contacts every step). The
+        // collider stays for the screen tests, which read its box.
         body->SetVelocity({0.0f, 0.0f});
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+        if (engine::BoxCollider2D* box = boxCollider_.get()) box->SetEnabled(false);
     }
     model_->placeState = ActorPlaceStateType::Ground;
     if (Playing()) ChangeActionState(ActorActionStateType::Move);

@@ -278,7 +278,12 @@ void BuildInGameScene() {
     };
     manager->gearWeaponItem = fromTemplate("Battle/GearWeaponItem");
     manager->gearWeaponWithRigidbodyItem = fromTemplate("Battle/GearWeaponWithRigidbodyItem");
-    manager->bossWheelWeaponItem = fromTemplate("Battle/BossWheelWeaponItem");
+    // Boss wheels are cloned beside their template: it stands on the lane, inactive.
+    if (engine::Templates::Has("Battle/BossWheelWeaponItem"))
+        if (GameObject* wheel = engine::Templates::Instantiate("Battle/BossWheelWeaponItem", lane)) {
+            wheel->SetActive(false);
+            manager->bossWheelWeaponItem = wheel;
+        }
     manager->actorWeaponItem = fromTemplate("Battle/ActorWeaponItem");
     GameObject* effects = GameObject::Create("Effects", controllerObj);
     manager->axeAttackEffectObj = Effect("AxeAttackEffect", effects, {1.0f, 0.6f, 0.2f, 1}, 16)->gameObject();
