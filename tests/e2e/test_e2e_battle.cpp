@@ -1,6 +1,6 @@
 // The battle as a player plays it: a gear dragged from the round shop onto the
-// board next to the power gear is bought and stands there; after Fight, soldiers
-// come down onto the lane.
+// board beside the power gear (the cell the first-level tutorial asks for) is
+// bought and stands there; after Fight, soldiers come down onto the lane.
 #include <gtest/gtest.h>
 
 #include <fstream>
