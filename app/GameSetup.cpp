@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleWeaponSetup.h"
+#include "battle/BattleUiSetup.h"
 #include "battle/InGameManager.h"
 #include "core/BootScene.h"
 #include "core/GameStart.h"
@@ -40,6 +41,7 @@ void RegisterGameScenes() {
     RegisterInGameScene();
     // The boot scene, the persistent kit template and the common dialogs.
     BootScene::Register();
+    BattleUiSetup::Register();
     GameAudio::Register();           // music, effects, haptics on "BasicComponent"
     TimeKeepers::Register();         // online / offline time, daily refresh
     BattleWeaponSetup::Register();   // lane weapons, notices, leave dialog, tutorial, battle sounds
