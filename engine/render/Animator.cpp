@@ -28,8 +28,7 @@ AnimatorRegistry& Registry() {
 
 void EnsureAnimatorHook() {
     auto& r = Registry();
-    if (r.hookId >= 0 && FrameHooks::Count(FramePhase::Animators) > 0) return;
-    if (r.hookId >= 0) FrameHooks::Remove(r.hookId);
+    if (r.hookId >= 0 && FrameHooks::Has(r.hookId)) return;
     r.hookId = FrameHooks::Add(FramePhase::Animators, [] { Animator::StepAll(); });
 }
 

@@ -24,8 +24,7 @@ EmitterRegistry& Emitters() {
 
 void EnsureParticleHook() {
     auto& r = Emitters();
-    if (r.hookId >= 0 && FrameHooks::Count(FramePhase::Animators) > 0) return;
-    if (r.hookId >= 0) FrameHooks::Remove(r.hookId);
+    if (r.hookId >= 0 && FrameHooks::Has(r.hookId)) return;
     r.hookId = FrameHooks::Add(FramePhase::Animators, [] { ParticleEmitter::StepAll(); }, 1);
 }
 

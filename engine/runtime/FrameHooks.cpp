@@ -76,6 +76,13 @@ int FrameHooks::Count(FramePhase phase) {
     return n;
 }
 
+bool FrameHooks::Has(int id) {
+    for (auto& v : H().phases)
+        for (auto& h : v)
+            if (h.id == id && !h.removed) return true;
+    return false;
+}
+
 void FrameHooks::Clear() {
     for (auto& v : H().phases) {
         if (H().running)

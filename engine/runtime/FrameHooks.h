@@ -21,6 +21,8 @@ public:
     static void Remove(int id);
     static void Run(FramePhase phase);
     static int Count(FramePhase phase);
+    // True while the hook with this id is registered (false after Remove or Clear).
+    static bool Has(int id);
     static void Clear();
 };
 

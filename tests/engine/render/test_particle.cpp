@@ -121,3 +121,19 @@ TEST_F(ParticleTest, ClonesKeepTheirSettingsButNotTheParticles) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ParticleTest, KeepsSteppingAfterTheHookTableWasClearedAndAnotherHookTookThePhase) {
+    ParticleEmitter* first = NewEmitter();
+    first->gameObject()->SetActive(true);  // registers the emitters' hook
+    engine::FrameHooks::Clear();
+    int other = 0;
+    engine::FrameHooks::Add(FramePhase::Animators, [&other] { ++other; });  // e.g. the animators' hook
+    ParticleEmitter* e = NewEmitter();
+    e->gameObject()->SetActive(true);
+    ASSERT_EQ(e->particleCount(), 8);
+    Step(10);  // 1 s: past every lifetime, but only if the emitters are stepped
+    EXPECT_GT(other, 0);
+    EXPECT_EQ(e->particleCount(), 0);
+}
+}  // namespace
