@@ -10,6 +10,7 @@
 #include "battle/GearWeaponItems.h"
 #include "battle/InGameGuideSystem.h"
 #include "battle/InGameGuideView.h"
+#include "battle/InGameManager.h"
 #include "battle/InGameSceneHooks.h"
 #include "core/App.h"
 #include "core/SceneManager.h"
@@ -80,6 +81,11 @@ void BattleWeaponSetup::Register() {
         weapon->HandleAttack(target);
     };
     hooks.initBossWheel = [](engine::GameObject& clone, float atkPower) {
+        // The clone comes next to its template, under the scene's inactive template
+        // root: it joins the lane's weapons so that it wakes and rolls.
+        if (clone.parent() && !clone.parent()->activeInHierarchy() && InGameManager::IsInited())
+            if (engine::Transform* lane = InGameManager::Instance()->gearWeaponRoot.get())
+                clone.SetParent(lane->gameObject(), true);
         if (auto* wheel = clone.GetComponent<BossWheelWeaponItem>()) wheel->Init(atkPower);
     };
     hooks.showBossInfo = [](const EnemyData* boss, std::function<void()> onComplete) {

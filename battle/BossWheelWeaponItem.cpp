@@ -84,7 +84,8 @@ void BossWheelWeaponItem::RegisterTemplate() {
         LaneWeaponSupport::SetUpRollingBody(go, {1.4f, 1.4f}, body, box);
         engine::GameObject* picture = engine::GameObject::Create("Wheel", go);
         auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
-        sprite->SetSprite("boss_wheel");
+        sprite->SetSprite("spiked_wheel");
+        sprite->SetColor({0.85f, 0.35f, 0.3f, 1.0f});
         sprite->SetSortingOrder(450);
         picture->transform()->SetLocalScale({1.5f, 1.5f, 1.0f});
         auto* wheel = go->AddComponent<BossWheelWeaponItem>();

@@ -91,7 +91,7 @@ bool InGameGuideRules::CheckWhenDragEnd(const GearItem& gear, const GearPlaceIte
 InGameGuideView* InGameGuideView::Create() {
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("InGameGuideCanvas", 950, 0.5f);
     engine::GameObject* root = canvas->gameObject();
-    engine::Image* image = engine::UiFactory::CreateImage("GuideHand", root, "guide_hand", {0, 0}, {150, 150});
+    engine::Image* image = engine::UiFactory::CreateImage("GuideHand", root, "guide_point", {0, 0}, {110, 110});
     image->raycastTarget = false;
     auto* view = root->AddComponent<InGameGuideView>();
     view->hand = static_cast<engine::RectTransform*>(image->transform());

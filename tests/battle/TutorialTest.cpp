@@ -179,8 +179,12 @@ TEST_F(Tutorial, TheViewFinishesFightWhenTheRoundBeginsAndRerollWhenItIsPaid) {
     Game().onRoundBegin.Invoke();  // not a fight step: nothing
     EXPECT_EQ(Guide().Model().nowGuideStepIndex, 0);
 
-    AdvanceTo(3, 1);
     Game().ChangeState(GameLevelState::ShowStore);
+    AdvanceTo(3, 1);
+    // The guided purchase is charged in the frame its step ends: not a reroll.
+    Game().ChangeInGameMoney(-3);
+    EXPECT_FALSE(Guide().firstLevelGuideFinish.Value());
+    Run(0.05);
     Game().ChangeInGameMoney(10);  // earning is not paying
     EXPECT_FALSE(Guide().firstLevelGuideFinish.Value());
     Game().ChangeInGameMoney(-5);
