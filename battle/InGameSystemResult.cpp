@@ -117,10 +117,9 @@ void InGameSystem::HandleAttackPlayerBase() {
     if (IsBossRound()) damage = static_cast<int>(ConstDataConfig::GetNumber(kBossRoundBaseDamage, 0.0f));
     nowLevelModel_->playerBaseHP -= static_cast<float>(damage);
     onPlayerBaseHPChange.Invoke();
-    // Several enemies can leave the lane in one frame: the failure opens once, and a
-    // level already won is not lost afterwards.
-    if (nowLevelModel_->playerBaseHP <= 0.0f && GameState != GameLevelState::Fail && GameState != GameLevelState::Win)
-        HandleGameFail();
+    // Several enemies can leave the lane in one frame, and late hits arrive after a
+    // round or the level ended: a failure opens only while the round is played.
+    if (nowLevelModel_->playerBaseHP <= 0.0f && GameState == GameLevelState::Playing) HandleGameFail();
 }
 
 void InGameSystem::HandleGameFail() {
