@@ -58,6 +58,7 @@ ResultRewardPanel* BuildRewardPanel(GameObject* parent, Vector2 pos, int cells) 
     ResultRewardPanel* panel = row->gameObject()->AddComponent<ResultRewardPanel>();
     const float x0 = -(cells - 1) * 95.0f;
     for (int i = 0; i < cells; ++i) panel->rewardItems.emplace_back(BuildRewardCell(row->gameObject(), i, {x0 + i * 190.0f, 0}));
+    panel->cellSpacing = 190.0f;
     return panel;
 }
 
@@ -120,6 +121,7 @@ GameObject* BuildChestDialog() {
     chest->raycastTarget = false;
     ResultRewardPanel* row = BuildRewardPanel(f.panel, {0, -70}, 4);
     dialog->rewardItems = row->rewardItems;
+    dialog->cellSpacing = row->cellSpacing;
     dialog->btnClaim = DialogTemplates::AddButton(f.panel, "BtnClaim", BattleLabel("tag_claim", "Claim"), {0, -270},
                                                   "button_green");
     return f.root;

@@ -110,12 +110,12 @@ void BuildHud(GameObject* root) {
         ui->progressSprites.push_back("wave_bar_" + std::to_string(k));
         ui->progressBGSprites.push_back("wave_bar_bg_" + std::to_string(k));
     }
-    // Enemies left, under the bar.
-    engine::Image* enemies = Plate(hud, "EnemyCountPanel", {0, -310}, {260, 70}, top);
-    engine::Image* skull = UiFactory::CreateImage("EnemyIcon", enemies->gameObject(), "icon_enemy", {-80, 0}, {56, 56},
+    // Enemies left, right of the wave text.
+    engine::Image* enemies = Plate(hud, "EnemyCountPanel", {300, -200}, {200, 64}, top);
+    engine::Image* skull = UiFactory::CreateImage("EnemyIcon", enemies->gameObject(), "icon_enemy", {-60, 0}, {52, 52},
                                                   Color{0.85f, 0.3f, 0.3f, 1});
     skull->raycastTarget = false;
-    ui->textEnemyCount = HudText(enemies->gameObject(), "TextEnemyCount", "0", 44, {25, 0}, {160, 64});
+    ui->textEnemyCount = HudText(enemies->gameObject(), "TextEnemyCount", "0", 44, {25, 0}, {120, 60});
     ui->enemyCountPanel = enemies->gameObject();
     // The tutorial hand and the sell zone.
     engine::Image* hand = UiFactory::CreateImage("Hand", hud, "guide_hand", {0, 0}, {120, 120});

@@ -14,6 +14,7 @@ void GameChestDialog::Show(const std::vector<RewardData>& rewardDatas, std::func
         cell->gameObject()->SetActive(shown);
         if (shown) cell->Show(rewardDatas[i]);
     }
+    if (cellSpacing > 0.0f) LayOutShownCells(rewardItems, cellSpacing);
     Activate();
     RewardClaimHandle::ClaimRewards(rewardDatas, "Level", false, false, false);
 }

@@ -20,6 +20,7 @@ class GameChestDialog : public Pellam::Dialog::Dialog {
 public:
     std::vector<engine::Handle<RewardItem>> rewardItems;
     engine::Handle<engine::Button> btnClaim;
+    float cellSpacing = 0.0f;  // see ResultRewardPanel
 
     void Show(const std::vector<RewardData>& rewardDatas, std::function<void()> onClose);
     void OnClickClaim();

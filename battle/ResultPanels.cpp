@@ -38,6 +38,7 @@ void ResultRewardPanel::Show(const std::vector<RewardData>& rewardDatas) {
         cell->gameObject()->SetActive(shown);
         if (shown) cell->Show(rewardDatas[i]);
     }
+    if (cellSpacing > 0.0f) LayOutShownCells(rewardItems, cellSpacing);
 }
 
 float ResultProgressPanel::Fraction(bool isWin, int nowWave, int maxWave) {
@@ -58,15 +59,16 @@ void ResultProgressPanel::Show(bool isWin, int nowWave, int maxWave) {
         wave->gameObject()->SetActive(!isWin);
         if (!isWin) wave->SetText(engine::StringFormat("{0}/{1}", nowWave, maxWave));
     }
+    // The figures and the bar's ends share the panel: positions are along its x.
     engine::Transform* left = imgProgressLeftPoint.get();
     engine::Transform* right = imgProgressRightPoint.get();
-    const float leftX = left ? left->position().x : 0.0f;
-    const float rightX = right ? right->position().x : 0.0f;
+    const float leftX = left ? left->localPosition().x : 0.0f;
+    const float rightX = right ? right->localPosition().x : 0.0f;
     const float targetX = leftX + fraction * (rightX - leftX);
     if (!isWin)
         if (engine::GameObject* fail = failActorObj.get()) {
-            const engine::Vector3 p = fail->transform()->position();
-            fail->transform()->SetPosition({targetX, p.y, p.z});
+            const engine::Vector3 p = fail->transform()->localPosition();
+            fail->transform()->SetLocalPosition({targetX, p.y, p.z});
         }
 
     sequence_.Kill(false);
@@ -80,20 +82,36 @@ void ResultProgressPanel::Show(bool isWin, int nowWave, int maxWave) {
     sequence_.AppendCallback([figures, leftX] {
         for (const auto& f : figures)
             if (engine::Transform* t = f.get()) {
-                const engine::Vector3 p = t->position();
-                t->SetPosition({leftX, p.y, p.z});
+                const engine::Vector3 p = t->localPosition();
+                t->SetLocalPosition({leftX, p.y, p.z});
             }
     });
-    if (bar) sequence_.Append(engine::Tweens::FillAmount(bar, fraction, 1.0f));
+    bool first = true;
+    if (bar) {
+        sequence_.Append(engine::Tweens::FillAmount(bar, fraction, 1.0f));
+        first = false;
+    }
     for (const auto& f : figures)
         if (engine::Transform* t = f.get()) {
-            const engine::Vector3 p = t->position();
-            if (bar)
-                sequence_.Join(engine::Tweens::Move(t, {targetX, p.y, p.z}, 1.0f));
+            engine::Tween move = engine::Tweens::LocalMoveX(t, targetX, 1.0f);
+            if (first)
+                sequence_.Append(move);
             else
-                sequence_.Append(engine::Tweens::Move(t, {targetX, p.y, p.z}, 1.0f));
+                sequence_.Join(move);
+            first = false;
         }
     sequence_.SetLink(gameObject());
+}
+
+void LayOutShownCells(const std::vector<engine::Handle<RewardItem>>& cells, float spacing) {
+    std::vector<engine::Transform*> shown;
+    for (const auto& h : cells)
+        if (RewardItem* cell = h.get(); cell && cell->gameObject()->activeSelf()) shown.push_back(cell->transform());
+    const float x0 = -0.5f * spacing * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const engine::Vector3 p = shown[i]->localPosition();
+        shown[i]->SetLocalPosition({x0 + spacing * static_cast<float>(i), p.y, p.z});
+    }
 }
 
 void ResultProgressPanel::OnDestroy() { sequence_.Kill(false); }

@@ -38,11 +38,17 @@ class ResultRewardPanel : public engine::Component {
 
 public:
     std::vector<engine::Handle<RewardItem>> rewardItems;
+    // Distance between the centres of neighbouring cells; the shown cells are
+    // centred on the panel with it (0: the cells stay where they are).
+    float cellSpacing = 0.0f;
 
     // Cell i shows reward i; cells past the list are hidden. A list longer than the
     // cells is a content error: logged, the first cells shown.
     void Show(const std::vector<RewardData>& rewardDatas);
 };
+
+// Centres the shown cells on their parent, `spacing` apart.
+void LayOutShownCells(const std::vector<engine::Handle<RewardItem>>& cells, float spacing);
 
 class ResultProgressPanel : public engine::Component {
     GF_COMPONENT(ResultProgressPanel, "ResultProgressPanel")
