@@ -4,16 +4,36 @@
 #include <set>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
 namespace {
 struct LayerState {
-    std::vector<std::string> names{"Default"};
+    std::vector<std::string> names;
     std::set<std::string, std::less<>> warned;
 };
+
+// The ordered layer list of the content (render/SortingLayers.json), back to
+// front; "Default" alone when the file is missing or broken.
+std::vector<std::string> ContentNames() {
+    std::vector<std::string> names{"Default"};
+    auto json = Resources::LoadJson("render/SortingLayers");
+    if (!json) return names;
+    const auto it = json->find("layers");
+    if (it == json->end() || !it->is_array()) {
+        Log::Error("[Render] render/SortingLayers.json has no \"layers\" list; only \"Default\" is known");
+        return names;
+    }
+    names.clear();
+    for (const auto& n : *it)
+        if (n.is_string()) names.push_back(n.get<std::string>());
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    return names;
+}
+
 LayerState& State() {
-    static LayerState s;
+    static LayerState s{ContentNames(), {}};
     return s;
 }
 }  // namespace
@@ -48,7 +68,7 @@ bool SortingLayers::Exists(std::string_view name) {
 }
 
 void SortingLayers::ResetDefaults() {
-    State().names = {"Default"};
+    State().names = ContentNames();
     State().warned.clear();
 }
 

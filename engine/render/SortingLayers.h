@@ -15,6 +15,7 @@ public:
     // Position in the list; unknown names sort as "Default" (warned once per name).
     static int IndexOf(std::string_view name);
     static bool Exists(std::string_view name);
+    // Back to the content list (resources/render/SortingLayers.json).
     static void ResetDefaults();
 };
 

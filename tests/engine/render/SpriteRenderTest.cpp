@@ -196,3 +196,9 @@ TEST_F(SpriteRender, SpriteFilesWinOverPlaceholdersAndUnsafeNamesNeverReadFiles)
     Sprites::ClearCache();
     fs::remove_all(root);
 }
+
+TEST(SortingLayerContent, TheShippedListPutsDialogFrontInFrontOfDefault) {
+    SortingLayers::ResetDefaults();
+    EXPECT_TRUE(SortingLayers::Exists("DialogFront"));
+    EXPECT_LT(SortingLayers::IndexOf("Default"), SortingLayers::IndexOf("DialogFront"));
+}
