@@ -1,0 +1,104 @@
+// Boot to the first interactive frame, headless, as the executable starts on a
+// fresh install: a new data directory and preference store, the game's scenes and
+// start hooks registered, Application::Init (the kit's hub, the first scene), the
+// headless display opened, then frames until the boot scene "Loading" has run its
+// first frame and drawn it. Tables and resources are read cold every time.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/GameSetup.h"
+#include "battle/EnemyConfig.h"
+#include "battle/GearConfig.h"
+#include "battle/InGameStoreConfig.h"
+#include "battle/LevelConfig.h"
+#include "battle/SoliderConfig.h"
+#include "core/App.h"
+#include "engine/clock/Clock.h"
+#include "engine/device/Paths.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Display.h"
+#include "home/ConstDataConfig.h"
+#include "home/GoodsConfig.h"
+#include "home/WeaponUnlockSystem.h"
+
+namespace {
+
+void DropTableCaches() {
+    engine::Resources::ClearCache();
+    LevelConfig::ClearCache();
+    LevelLayoutConfig::ClearCache();
+    ChapterDataConfig::ClearCache();
+    GearConfig::ClearCache();
+    SoliderConfig::ClearCache();
+    EnemyConfig::ClearCache();
+    InGameStoreConfig::ClearCache();
+    ConstDataConfig::ClearCache();
+    GoodsConfig::ClearCache();
+    WeaponConfig::ClearCache();
+}
+
+void TearDownRun(const std::filesystem::path& dir) {
+    engine::Display::Close();
+    if (App::IsCreated()) App::Instance().Dispose();
+    engine::Application::Shutdown();
+    engine::Prefs::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+
+static void BM_BootToFirstInteractiveFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Application::Shutdown();
+    RegisterGameScenes();
+    RegisterBeforeFirstSceneHooks();
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("gf-bench-boot-" + std::to_string(::getpid()));
+    int run = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = root / std::to_string(run++);
+        engine::Paths::SetDataDir(dir);
+        engine::Paths::MakeDirectory(dir);
+        engine::Clock::UseVirtual("2026-03-10 10:00:00");
+        DropTableCaches();
+        state.ResumeTiming();
+
+        engine::Prefs::OpenDefault();
+        engine::Random::Seed(3);
+        engine::AppConfig config;
+        config.headless = true;
+        config.firstScene = FirstSceneName();
+        engine::Application::Init(config);
+        engine::DisplayOptions display;
+        display.headless = true;
+        engine::Display::Open(display);
+        frames = 0;
+        do {
+            engine::Application::StepFrame(1.0 / 60.0);
+            ++frames;
+        } while (engine::SceneManager::ActiveSceneName() != FirstSceneName() && frames < 600);
+        benchmark::DoNotOptimize(engine::RenderSystem::BuildFrame());
+
+        state.PauseTiming();
+        TearDownRun(dir);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    engine::Clock::UseReal();
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_BootToFirstInteractiveFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
