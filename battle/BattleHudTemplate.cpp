@@ -58,7 +58,6 @@ InGameRecyclePanelView* BuildRecyclePanel(GameObject* parent) {
     for (const Look& look : looks) {
         engine::RectTransform* lr = UiFactory::CreateStretched(look.name, r->gameObject());
         engine::Image* img = lr->gameObject()->AddComponent<engine::Image>();
-        img->SetSprite("recycle_bin");
         img->SetColor(look.color);
         img->raycastTarget = false;
         HudText(lr->gameObject(), "Caption", BattleLabel("tag_sell", "Sell"), 40, {0, 35}, {260, 60});

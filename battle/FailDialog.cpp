@@ -8,6 +8,7 @@
 #include "battle/InGameManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ADMudule.h"
 
 namespace {
@@ -31,6 +32,12 @@ void FailDialog::Show(const LevelData* row, std::function<void()> revive, std::f
         rewards->Show(firstRoundData ? firstRoundData->levelWinRewardDatas : std::vector<RewardData>{});
     const bool canRevive = game.CanShowRevive();
     if (engine::Button* revive = btnRevive.get()) revive->gameObject()->SetActive(canRevive);
+    // Alone, collect takes the middle.
+    if (engine::Button* collect = btnCollect.get())
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(collect->transform())) {
+            if (collectX_ == kUnplaced) collectX_ = rect->anchoredPosition().x;
+            rect->SetAnchoredPositionX(canRevive ? collectX_ : 0.0f);
+        }
     Activate();
     if (!canRevive) {
         game.TrackGameOverFail();

@@ -43,4 +43,6 @@ private:
     int reviveListener_ = 0;
     int collectListener_ = 0;
     int showing_ = 0;
+    static constexpr float kUnplaced = -1e9f;
+    float collectX_ = kUnplaced;  // the template's place of collect beside revive
 };
