@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/BattleNoticeDialogs.h"
 #include "battle/GearConfig.h"
 #include "battle/GearItem.h"
 #include "battle/InGameGuideSystem.h"
 #include "battle/InGameStoreGearItem.h"
 #include "battle/InGameSystem.h"
-#include "battle/ResultPanels.h"
 #include "core/App.h"
 #include "core/DialogManager.h"
 #include "core/LDebug.h"
@@ -21,7 +21,6 @@
 #include "home/MissionSystem.h"
 #include "home/TalentSystem.h"
 #include "ui/AudioClipHelper.h"
-#include "ui/YesNoDialog.h"
 
 namespace {
 
@@ -194,13 +193,13 @@ void InGameGearStoreDialog::ClickFight() {
     auto begin = [self] {
         if (InGameGearStoreDialog* d = self.get()) d->HandleCloseDialogAndBeginRound();
     };
-    YesNoDialog* notice = Pellam::Dialog::DialogManager::Instance()->GetDialog<YesNoDialog>();
+    // The shop stays open behind the notice; its continue begins the round.
+    auto* notice = Pellam::Dialog::DialogManager::Instance()->GetDialog<NoAttackerGearNoticeDialog>();
     if (!notice) {
         begin();
         return;
     }
-    notice->Show(BattleLabel("tag_no_attacker_notice", "None of your attacking gears is powered. Fight anyway?"),
-                 begin, [] {});
+    notice->Show(begin);
 }
 
 void InGameGearStoreDialog::HandleCloseDialogAndBeginRound() {

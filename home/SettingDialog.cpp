@@ -1,8 +1,7 @@
 #include "home/SettingDialog.h"
 
-#include "battle/InGameGuideSystem.h"
-#include "battle/InGameSystem.h"
-#include "core/App.h"
+#include "battle/BattleNoticeDialogs.h"
+#include "core/DialogManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -14,14 +13,7 @@ void SettingDialog::Show(bool showFromInGame, std::function<void()> onClose) {
 
 void SettingDialog::HandleEndRun() {
     if (!IsListed()) return;
-    DeactivateDirectly();
-    App& app = App::Instance();
-    InGameSystem& game = app.GetSystem<InGameSystem>();
-    game.HandGameBackToHome();
-    if (app.GetSystem<InGameGuideSystem>().firstLevelGuideFinish.Value())
-        game.HandleExitGame();
-    else
-        app.EnterGame();
+    if (auto* leave = Pellam::Dialog::DialogManager::Instance()->GetDialog<ExitGameDialog>()) leave->Show();
 }
 
 void SettingDialog::OnEnable() {

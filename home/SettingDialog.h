@@ -18,8 +18,7 @@ public:
 
     // onClose runs once when the dialog closes.
     void Show(bool showFromInGame, std::function<void()> onClose);
-    // Leaves the running level: home once the first-level tutorial is finished,
-    // else the battle starts again.
+    // Opens the leave-level dialog (above the settings).
     void HandleEndRun();
 
 protected:

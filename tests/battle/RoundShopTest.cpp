@@ -16,7 +16,7 @@
 #include "home/SettingDialog.h"
 #include "ui/DialogTemplates.h"
 #include "ui/ItemFlyAnim.h"
-#include "ui/YesNoDialog.h"
+#include "battle/BattleNoticeDialogs.h"
 
 using namespace battle_test;
 
@@ -35,6 +35,7 @@ protected:
                       {"id":2,"round":2,"storeType":1,"store1Infos":[{"gearID":1,"weight":1}],
                        "store2Infos":[{"gearID":5,"weight":1}],"store3Infos":[{"gearID":7,"weight":1}]}])");
         DialogTemplates::RegisterCommonDialogs();
+        BattleNoticeDialogs::Register();
         BuildSlots();
         Game().HandleLevelBegin();
         views = BattleUiSetup::BuildSceneViews();
@@ -148,9 +149,10 @@ TEST_F(RoundShop, FightWithoutOneAsksFirstAndItsOkBeginsTheRound) {
     Shop()->ClickFight();
     EXPECT_TRUE(Shop()->IsListed());
     EXPECT_NE(Game().GameState, GameLevelState::Playing);
-    auto* notice = Dialogs().GetDialog<YesNoDialog>();
-    ASSERT_TRUE(notice->IsListed());
-    notice->ClickOk();
+    auto* notice = Dialogs().GetDialog<NoAttackerGearNoticeDialog>();
+    ASSERT_TRUE(notice && notice->IsListed());
+    notice->ClickContinue();
+    Run(0.7);  // the notice's hide animation
     EXPECT_FALSE(Shop()->IsListed());
     EXPECT_EQ(Game().GameState, GameLevelState::Playing);
 }
@@ -235,6 +237,12 @@ TEST_F(RoundShop, TheSettingsPauseTheBattleUntilTheyClose) {
     auto* settings = Dialogs().GetDialog<SettingDialog>();
     ASSERT_TRUE(settings->IsListed());
     EXPECT_TRUE(settings->btnEndRun->gameObject()->activeSelf());
+    settings->HandleEndRun();  // the leave dialog opens above the settings
+    auto* leave = Dialogs().GetDialog<ExitGameDialog>();
+    ASSERT_TRUE(leave && leave->IsListed());
+    leave->ClickCancel();
+    EXPECT_TRUE(settings->IsListed());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     settings->DeactivateDirectly();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
