@@ -6,6 +6,7 @@
 #include "battle/BattleUiSetup.h"
 #include "battle/InGameManager.h"
 #include "core/BootScene.h"
+#include "home/HomeScreen.h"
 #include "core/GameStart.h"
 #include "core/SceneManager.h"
 #include "core/TimeKeepers.h"
@@ -45,6 +46,7 @@ void RegisterGameScenes() {
     GameAudio::Register();           // music, effects, haptics on "BasicComponent"
     TimeKeepers::Register();         // online / offline time, daily refresh
     BattleWeaponSetup::Register();   // lane weapons, notices, leave dialog, tutorial, battle sounds
+    HomeScreen::Register();
     RegisterPlaceholderScene(::SceneManager::HomeScene, Color{0.16f, 0.36f, 0.3f, 1.0f});
     RegisterPlaceholderScene(::SceneManager::GameStageScene, Color{0.3f, 0.22f, 0.16f, 1.0f});
 }

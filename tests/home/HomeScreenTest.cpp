@@ -1,0 +1,31 @@
+// The first home screen: the next level, the balances, play and settings.
+#include <gtest/gtest.h>
+
+#include "battle/InGameSystem.h"
+#include "core/App.h"
+#include "core/AppCurrencyModel.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "home/HomeScreen.h"
+#include "ui/UiKitTestSupport.h"
+
+namespace {
+
+class HomeScreenTest : public uikit_test::UiKitTest {};
+
+TEST_F(HomeScreenTest, ShowsTheNextLevelAndTheBalancesAndFollowsThem) {
+    App::Instance().GetSystem<InGameSystem>().UnlockLevel.SetValue(2);
+    HomeScreen::Register();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(HomeScreen::SceneName));
+    Frame(2);
+    EXPECT_TRUE(engine::UiQuery::IsTextVisible("Chapter 1 - Level 2"));
+    EXPECT_TRUE(engine::UiQuery::FindText("Play").has_value());
+    App::Instance().CurrencyModel().SilverCoin.SetValue(125);
+    Frame();
+    EXPECT_TRUE(engine::UiQuery::IsTextVisible("125"));
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+}  // namespace
