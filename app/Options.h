@@ -4,6 +4,7 @@
 
 struct GameOptions {
     bool headless = false;
+    bool fixedStep = false;  // window run on fixed 1/60 s frames and the virtual clock (tests)
     std::string dataDir;
     std::string script;
     std::string clock;

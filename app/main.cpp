@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (options.headless) {
+    // Headless and fixed-step runs step 1/60 s frames on a virtual clock.
+    const bool virtualClock = options.headless || options.fixedStep;
+    if (virtualClock) {
         if (!options.clock.empty()) {
             if (!Clock::UseVirtual(options.clock)) {
                 Log::Error("bad --clock value \"" + options.clock + "\", expected \"YYYY-MM-DD HH:MM:SS\"");
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
             Clock::UseVirtual(Clock::LocalNow());
         }
     } else if (!options.clock.empty()) {
-        Log::Warning("--clock applies to headless runs only; the window uses the system clock");
+        Log::Warning("--clock applies to headless or --fixed-step runs only; the window uses the system clock");
     }
     if (!options.device.empty() && !DeviceProfile::LoadFile(options.device)) {
         Log::Error("bad --device profile " + options.device + ", using the default phone");
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
 
     AppConfig config;
     config.headless = options.headless;
+    config.fixedStep = options.fixedStep;
     config.firstScene = options.scene.empty() ? FirstSceneName() : options.scene;
     Log::Info(std::string("gearfront ") + Device::AppVersion() + " starting " +
               (options.headless ? "headless" : "in a window") + ", data in " + Paths::DataDir().string());

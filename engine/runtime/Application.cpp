@@ -150,7 +150,7 @@ int Application::Run(int maxFrames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (int frame = 0; !a.quitRequested && !a.quitting && (maxFrames <= 0 || frame < maxFrames); ++frame) {
-        if (a.config.headless) {
+        if (a.config.headless || a.config.fixedStep) {
             StepFrame(a.config.headlessDelta);
             continue;
         }

@@ -20,7 +20,10 @@ namespace engine {
 struct AppConfig {
     bool headless = true;
     int targetFrameRate = 60;
-    double headlessDelta = 1.0 / 60.0;  // fixed real delta per headless frame
+    double headlessDelta = 1.0 / 60.0;  // fixed real delta per headless or fixed-step frame
+    // Window runs only: step headlessDelta per frame, unpaced, like headless (the
+    // window still opens, draws and presents). Tests drive the window this way.
+    bool fixedStep = false;
     std::string firstScene;             // loaded right after the before-first-scene hooks
 };
 
@@ -34,9 +37,9 @@ public:
     static void Init(const AppConfig& config);
     static void StepFrame(double unscaledDelta);
     static void StepFrames(int count, double unscaledDelta = 1.0 / 60.0);
-    // Runs frames until quit (or maxFrames > 0 frames), then Shutdown(). Headless:
-    // fixed delta as fast as possible; window: measured, paced to the target fps,
-    // clamped to [1 ms, 0.333 s]. Returns 0.
+    // Runs frames until quit (or maxFrames > 0 frames), then Shutdown(). Headless
+    // or fixedStep: fixed delta as fast as possible; window: measured, paced to the
+    // target fps, clamped to [1 ms, 0.333 s]. Returns 0.
     static int Run(int maxFrames = -1);
     // Runs the quit path if not yet done, destroys every object, clears queues
     // and routines; Init may be called again.
