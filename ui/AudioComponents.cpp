@@ -23,7 +23,8 @@ void ButtonTapAuido::OnEnable() {
 
 void ButtonTapAuido::OnDisable() {
     if (listener_ == 0) return;
-    if (engine::Button* button = button_.Get(gameObject())) button->onClick.RemoveListener(listener_);
+    // On teardown the button may already be gone with its listeners: nothing to remove then.
+    if (engine::Button* button = gameObject()->GetComponent<engine::Button>()) button->onClick.RemoveListener(listener_);
     listener_ = 0;
 }
 
@@ -44,7 +45,8 @@ void ToggleTapAudio::OnEnable() {
 
 void ToggleTapAudio::OnDisable() {
     if (listener_ == 0) return;
-    if (engine::Toggle* toggle = toggle_.Get(gameObject())) toggle->onValueChanged.RemoveListener(listener_);
+    if (engine::Toggle* toggle = gameObject()->GetComponent<engine::Toggle>())
+        toggle->onValueChanged.RemoveListener(listener_);
     listener_ = 0;
 }
 

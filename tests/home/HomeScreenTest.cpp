@@ -25,6 +25,8 @@ TEST_F(HomeScreenTest, ShowsTheNextLevelAndTheBalancesAndFollowsThem) {
     App::Instance().CurrencyModel().SilverCoin.SetValue(125);
     Frame();
     EXPECT_TRUE(engine::UiQuery::IsTextVisible("125"));
+    // Leaving the screen tears its buttons down quietly (their tap sounds let go first or after).
+    engine::SceneManager::UnloadAll();
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
