@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/SettingDialog.h"
+#include "ui/LocalizationDialog.h"
 #include "ui/DialogTemplates.h"
 
 using engine::Color;
@@ -183,15 +184,18 @@ GameObject* BuildStoreDialog() {
 }
 
 GameObject* BuildSettingDialog() {
-    const Vector2 size{820, 620};
+    const Vector2 size{820, 780};
     DialogFrame f = DialogTemplates::BuildFrame<SettingDialog>(size, BattleLabel("tag_setting", "Settings"));
     auto* dialog = static_cast<SettingDialog*>(f.dialog);
     dialog->_quickHide = true;
     engine::Button* resume = DialogTemplates::AddButton(f.panel, "BtnContinue", BattleLabel("tag_continue", "Continue"),
-                                                        {0, 60}, "button_green", {420, 120});
+                                                        {0, 140}, "button_green", {420, 120});
     dialog->_closeButtons.emplace_back(resume);
+    engine::Button* language = DialogTemplates::AddButton(f.panel, "BtnLanguage", BattleLabel("tag_language", "Language"),
+                                                          {0, -20}, "button_blue", {420, 120});
+    language->onClick.AddListener([] { LocalizationDialog::Open(); });
     dialog->btnEndRun = DialogTemplates::AddButton(f.panel, "BtnEndRun", BattleLabel("tag_end_run", "End run"),
-                                                   {0, -120}, "button_red", {420, 120});
+                                                   {0, -180}, "button_red", {420, 120});
     return f.root;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "home/SettingDialog.h"
 #include "ui/AudioComponents.h"
+#include "ui/LocalizationEvent.h"
 #include "ui/LocalizationManager.h"
 #include "ui/LocalizedText.h"
 
@@ -50,14 +51,14 @@ void HomeScreen::Register() {
         screen->levelText = UiFactory::CreateText("LevelText", root, "", 72, {0, -220}, {900, 120});
 
         Button* play = UiFactory::CreateButton("BtnPlay", root, "Play", {0, -480}, {520, 170}, "button_green");
-        if (Text* label = play->GetComponentInChildren<Text>()) Localize(label, "tag_play");
+        if (Text* label = play->GetComponentInChildren<Text>(true)) Localize(label, "tag_play");
         play->gameObject()->AddComponent<ButtonTapAuido>();
         play->onClick.AddListener([h = Handle<HomeScreen>(screen)] {
             if (auto* s = h.get()) s->OnClickPlay();
         });
 
         Button* setting = UiFactory::CreateButton("BtnSetting", root, "Settings", {0, -700}, {420, 130});
-        if (Text* label = setting->GetComponentInChildren<Text>()) Localize(label, "tag_setting");
+        if (Text* label = setting->GetComponentInChildren<Text>(true)) Localize(label, "tag_setting");
         setting->gameObject()->AddComponent<ButtonTapAuido>();
         setting->onClick.AddListener([h = Handle<HomeScreen>(screen)] {
             if (auto* s = h.get()) s->OnClickSetting();
@@ -71,6 +72,7 @@ void HomeScreen::OnEnable() {
     silverSub_ = money.SilverCoin.OnValueChange.Add(refresh);
     greenSub_ = money.GreenCoin.OnValueChange.Add(refresh);
     diamondSub_ = money.Diamond.OnValueChange.Add(refresh);
+    languageSub_ = LocalizationEvent::OnLanguageChangedEvent.Add([this](const std::string&) { Refresh(); });
     Refresh();
 }
 
@@ -78,6 +80,7 @@ void HomeScreen::OnDisable() {
     silverSub_.Reset();
     greenSub_.Reset();
     diamondSub_.Reset();
+    languageSub_.Reset();
 }
 
 void HomeScreen::Refresh() {

@@ -34,5 +34,5 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Subscription silverSub_, greenSub_, diamondSub_;
+    engine::Subscription silverSub_, greenSub_, diamondSub_, languageSub_;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "home/HomeScreen.h"
+#include "ui/LocalizationManager.h"
 #include "ui/UiKitTestSupport.h"
 
 namespace {
@@ -25,6 +26,12 @@ TEST_F(HomeScreenTest, ShowsTheNextLevelAndTheBalancesAndFollowsThem) {
     App::Instance().CurrencyModel().SilverCoin.SetValue(125);
     Frame();
     EXPECT_TRUE(engine::UiQuery::IsTextVisible("125"));
+    // A language switch reaches every text of the screen.
+    LocalizationManager::Instance().SetLanguage("zh");
+    Frame();
+    EXPECT_TRUE(engine::UiQuery::IsTextVisible("第1章 - 第2关"));
+    EXPECT_TRUE(engine::UiQuery::FindText("开始").has_value());
+
     // Leaving the screen tears its buttons down quietly (their tap sounds let go first or after).
     engine::SceneManager::UnloadAll();
     EXPECT_TRUE(errors_.empty()) << errors_.front();
