@@ -112,7 +112,8 @@ void InGameUI::OnDisable() {
 
 void InGameUI::RefreshProgressSprite() {
     const int k = Game().GetNowLevelRoundImportantNodeCount();
-    if (k < 1 || k > static_cast<int>(progressSprites.size()) || k > static_cast<int>(progressBGSprites.size())) {
+    if (k < 1) return;  // a level without boss or base rounds keeps the template's plain bar
+    if (k > static_cast<int>(progressSprites.size()) || k > static_cast<int>(progressBGSprites.size())) {
         // Content error: the bar keeps the pictures of its template.
         engine::Log::Error(engine::StringFormat("InGameUI: no wave bar picture for {0} boss or base rounds", k));
         return;
