@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "battle/ContentTables.h"
 #include "app/GameSetup.h"
 #include "battle/EnemyConfig.h"
 #include "battle/GearConfig.h"
@@ -35,16 +36,7 @@ namespace {
 
 void DropTableCaches() {
     engine::Resources::ClearCache();
-    LevelConfig::ClearCache();
-    LevelLayoutConfig::ClearCache();
-    ChapterDataConfig::ClearCache();
-    GearConfig::ClearCache();
-    SoliderConfig::ClearCache();
-    EnemyConfig::ClearCache();
-    InGameStoreConfig::ClearCache();
-    ConstDataConfig::ClearCache();
-    GoodsConfig::ClearCache();
-    WeaponConfig::ClearCache();
+    ClearAllTableCaches();
 }
 
 void TearDownRun(const std::filesystem::path& dir) {

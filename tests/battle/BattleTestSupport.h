@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ContentTables.h"
 #include "battle/ActorBaseItem.h"
 #include "battle/EnemyConfig.h"
 #include "battle/GearConfig.h"
@@ -31,16 +32,7 @@ namespace battle_test {
 
 // Drops every cached table so that the next access loads the current files.
 inline void ClearTables() {
-    LevelConfig::ClearCache();
-    LevelLayoutConfig::ClearCache();
-    ChapterDataConfig::ClearCache();
-    GearConfig::ClearCache();
-    SoliderConfig::ClearCache();
-    EnemyConfig::ClearCache();
-    InGameStoreConfig::ClearCache();
-    ConstDataConfig::ClearCache();
-    GoodsConfig::ClearCache();
-    WeaponConfig::ClearCache();
+    ClearAllTableCaches();
 }
 
 // Gear ids of the hand-made gear table.

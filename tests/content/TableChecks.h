@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ContentTables.h"
 #include "battle/EnemyConfig.h"
 #include "battle/GearConfig.h"
 #include "battle/InGameStoreConfig.h"
@@ -29,16 +30,7 @@ inline const std::vector<int>& BattleConstantIds() {
 
 // Every table is read again from the resources on the next access.
 inline void ClearTableCaches() {
-    LevelConfig::ClearCache();
-    LevelLayoutConfig::ClearCache();
-    ChapterDataConfig::ClearCache();
-    GearConfig::ClearCache();
-    SoliderConfig::ClearCache();
-    EnemyConfig::ClearCache();
-    InGameStoreConfig::ClearCache();
-    ConstDataConfig::ClearCache();
-    GoodsConfig::ClearCache();
-    WeaponConfig::ClearCache();
+    ClearAllTableCaches();
 }
 
 class TableChecks {

@@ -20,17 +20,16 @@ E2eDataDir::~E2eDataDir() {
     fs::remove_all(path_, ec);
 }
 
-E2eRun RunGearfront(const fs::path& dataDir, const std::string& script, const std::string& extraArgs) {
+fs::path WriteScript(const fs::path& dataDir, const std::string& script) {
     const fs::path scriptFile = dataDir / "script.txt";
-    {
-        std::ofstream out(scriptFile);
-        out << script;
-    }
-    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GEARFRONT_BINARY +
-                            "' --headless --data-dir '" + dataDir.string() + "' --script '" + scriptFile.string() +
-                            "' " + extraArgs + " 2>&1";
+    std::ofstream out(scriptFile);
+    out << script;
+    return scriptFile;
+}
+
+E2eRun RunCommand(const std::string& commandLine, const fs::path& dataDir) {
     E2eRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
+    FILE* pipe = popen(commandLine.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buf{};
     size_t n = 0;
@@ -42,4 +41,12 @@ E2eRun RunGearfront(const fs::path& dataDir, const std::string& script, const st
     text << log.rdbuf();
     run.log = text.str();
     return run;
+}
+
+E2eRun RunGearfront(const fs::path& dataDir, const std::string& script, const std::string& extraArgs) {
+    const fs::path scriptFile = WriteScript(dataDir, script);
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + GEARFRONT_BINARY +
+                            "' --headless --data-dir '" + dataDir.string() + "' --script '" + scriptFile.string() +
+                            "' " + extraArgs + " 2>&1";
+    return RunCommand(cmd, dataDir);
 }

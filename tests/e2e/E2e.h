@@ -19,6 +19,12 @@ private:
     std::filesystem::path path_;
 };
 
+// Writes the script to DATA_DIR/script.txt and returns its path.
+std::filesystem::path WriteScript(const std::filesystem::path& dataDir, const std::string& script);
+// Runs a shell command line (tests build it themselves), collecting its output and
+// the data folder's log.
+E2eRun RunCommand(const std::string& commandLine, const std::filesystem::path& dataDir);
+
 // `extraArgs` is appended to the command line as given (tests control it).
 E2eRun RunGearfront(const std::filesystem::path& dataDir, const std::string& script,
                     const std::string& extraArgs = "");

@@ -32,29 +32,13 @@ std::string Tail(const std::string& text, size_t n = 4000) {
 // Runs the binary in a window under a fresh Xvfb. The X11 client libraries keep
 // allocations until exit, so a sanitizer build checks no leaks in the child.
 E2eRun RunInWindow(const fs::path& dataDir, const std::string& script) {
-    const fs::path scriptFile = dataDir / "script.txt";
-    {
-        std::ofstream out(scriptFile);
-        out << script;
-    }
+    const fs::path scriptFile = WriteScript(dataDir, script);
     const std::string cmd =
         std::string("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                     "xvfb-run -a -s '-screen 0 1280x1024x24' '") +
         GEARFRONT_BINARY + "' --fixed-step --seed 3 --data-dir '" + dataDir.string() + "' --script '" +
         scriptFile.string() + "' 2>&1";
-    E2eRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.output.append(buf.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream log(dataDir / "logs" / "gearfront.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    run.log = text.str();
-    return run;
+    return RunCommand(cmd, dataDir);
 }
 
 // A picture is not blank when no single colour covers nearly all of it and it

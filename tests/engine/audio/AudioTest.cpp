@@ -27,7 +27,9 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, static_cast<uint16_t>(v));
     Put16(b, static_cast<uint16_t>(v >> 16));
 }
-void PutTag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void PutTag(std::vector<uint8_t>& b, const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+}
 
 // A WAV file of `seconds` of silence; `dataBytesOverride` fakes a header that promises more.
 std::vector<uint8_t> Wav(float seconds, int rate = 8000, int channels = 1, int bits = 16, int encoding = 1,
