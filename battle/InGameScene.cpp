@@ -3,8 +3,10 @@
 // (slot, gear, soldier, enemy, enemy base, chest, effects) and the controller.
 //
 // Portrait layout in world units (camera centred at y 0.5): the 4 x 6 board from
-// y 7.4 down to 0.5, the lane's ground line at y -3.9 below it, enemies entering
-// from the right edge, the player's base beyond the left edge.
+// y 7.4 down to 0.5, the belt at y -1 under it, the lane's ground line at y -3.9
+// below that, enemies entering from the right edge, the player's base beyond the
+// left edge.
+#include "battle/ConveyerItem.h"
 #include "battle/GearMoveHandler.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameSceneHooks.h"
@@ -35,6 +37,12 @@ namespace {
 
 constexpr float kCameraY = 0.5f;
 constexpr float kGroundY = -3.9f;
+// The belt runs from under the board's right edge to its open left end: what falls
+// from the board rides it to the left and drops onto the lane there.
+constexpr float kBeltY = -1.0f;
+constexpr float kBeltLeft = -2.9f;
+constexpr float kBeltRight = 6.0f;
+constexpr float kBeltThickness = 0.3f;
 constexpr const char* kHitEffectPoolTemplate = "Pools/Effect_RolePublic_hit";
 
 engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& sprite, int order, float worldWidth = 0.0f) {
@@ -52,6 +60,16 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(local);
     return go;
+}
+
+// A plain coloured rectangle of `size` world units centred at `local`.
+void Rectangle(const std::string& name, GameObject* parent, Vector2 local, Vector2 size, Color color, int order) {
+    GameObject* go = Child(name, parent, {local.x, local.y, 0});
+    engine::SpriteRenderer* r = AddSprite(go, "", order);
+    r->SetColor(color);
+    if (!r->sprite()) return;
+    const Vector2 s = r->sprite()->worldSize();
+    go->transform()->SetLocalScale({size.x / std::max(s.x, 0.01f), size.y / std::max(s.y, 0.01f), 1});
 }
 
 // A world-space canvas of `size` canvas units, 100 of them per world unit.
@@ -192,6 +210,17 @@ void BuildInGameScene() {
     ground->AddComponent<engine::BoxCollider2D>()->SetSize({80.0f, 1.0f});
     ground->AddComponent<GroundItem>();
     if (const int layer = engine::Layers::NameToLayer("Ground"); layer >= 0) ground->SetLayer(layer);
+
+    // The belt: a solid box on the default layer, which every unit layer meets.
+    GameObject* belt = GameObject::Create("Conveyer");
+    belt->transform()->SetPosition({(kBeltLeft + kBeltRight) / 2.0f, kBeltY, 0.0f});
+    belt->AddComponent<engine::BoxCollider2D>()->SetSize({kBeltRight - kBeltLeft, kBeltThickness});
+    belt->AddComponent<ConveyerItem>();
+    // Its picture: a dark band with lighter cleats across it.
+    const float beltMid = (kBeltLeft + kBeltRight) / 2.0f;
+    Rectangle("Picture", belt, {0, 0}, {kBeltRight - kBeltLeft, kBeltThickness}, {0.2f, 0.2f, 0.23f, 1.0f}, -30);
+    for (float x = kBeltLeft + 0.3f; x < kBeltRight; x += 0.6f)
+        Rectangle("Cleat", belt, {x - beltMid, 0}, {0.08f, kBeltThickness - 0.08f}, {0.45f, 0.45f, 0.5f, 1.0f}, -29);
 
     // Background strip: two tiles side by side.
     GameObject* bgObj = GameObject::Create("BG");

@@ -2,8 +2,16 @@
 // cycle with its damage, knockback, the base losing hit points to an enemy that
 // gets through, and hit loops that outlive their targets.
 #include <cmath>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "SceneTestSupport.h"
+#include "battle/ConveyerItem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Layers.h"
 
 namespace battle_test {
 namespace {
@@ -123,6 +131,42 @@ TEST_F(LaneTest, ASoldierThatWalksOffTheFarEdgeSimplyDies) {
     ASSERT_TRUE(StepUntil([&] { return handle.get() == nullptr; }, 5.0f));
     EXPECT_TRUE(Level().soliderItems.empty());
     EXPECT_FLOAT_EQ(Level().playerBaseHP, Game().GetBaseHP());
+}
+
+// The lane with the shipped physics layers: four unit layers that meet the ground
+// and the default layer but not each other.
+class BeltTest : public LaneTest {
+protected:
+    void SetUp() override {
+        std::ifstream file(std::string(GEARFRONT_TEST_DIR) + "/../resources/physics/Physics2DSettings.json");
+        ASSERT_TRUE(engine::Physics2D::LoadSettings(nlohmann::ordered_json::parse(file)));
+        LaneTest::SetUp();
+    }
+    void TearDown() override {
+        LaneTest::TearDown();
+        engine::Physics2D::ResetSettings();
+        engine::Layers::ResetDefaults();
+    }
+};
+
+// What falls from the board lands on the belt, rides it to its open left end at the
+// belt's speed, and drops off onto the lane, where it lands on a unit layer.
+TEST_F(BeltTest, ASoldierFromTheBoardRidesTheBeltOffItsLeftEndOntoTheLane) {
+    engine::GameObject* belt = engine::GameObject::Find("Conveyer");
+    ASSERT_NE(belt, nullptr);
+    ASSERT_NE(belt->GetComponent<ConveyerItem>(), nullptr);
+    const engine::Bounds area = belt->GetComponent<engine::BoxCollider2D>()->bounds();
+    ASSERT_LT(area.max().y, 0.5f);   // under the board
+    ASSERT_GT(area.min().y, -3.0f);  // above the lane's units
+    BeginRound();
+    SoliderItem* soldier = Manager().CreateSolider(1000, {2.0f, 0.5f, 0.0f});
+    ASSERT_TRUE(StepUntil([&] { return std::abs(soldier->rb()->velocity().x + 2.5f) < 1e-3f; }, 3.0f));
+    EXPECT_NE(soldier->Model()->placeState, ActorPlaceStateType::Ground);
+    EXPECT_GT(soldier->transform()->position().y, area.max().y - 0.1f);  // riding on top of it
+    ASSERT_TRUE(StepUntil([&] { return soldier->Model()->placeState == ActorPlaceStateType::Ground; }, 8.0f));
+    EXPECT_LT(soldier->transform()->position().x, area.min().x);
+    const std::string layer = engine::Layers::LayerToName(soldier->gameObject()->layer());
+    EXPECT_TRUE(layer == "Solider1" || layer == "Solider2" || layer == "Solider3" || layer == "Solider4") << layer;
 }
 
 // Round 1 has an enemy base: killing it wins the round although a grunt still lives.
