@@ -41,6 +41,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
     return t;
 }
 
+// A label that follows the language (the fallback while the table lacks the tag).
+template <class T>
+T* Localize(T* label, const char* tag, const char* fallback) {
+    return DialogTemplates::Localize(label, tag, fallback);
+}
+
 RewardItem* BuildRewardCell(GameObject* parent, int index, Vector2 pos) {
     engine::Image* bg = UiFactory::CreateImage("Reward" + std::to_string(index), parent, "bg_silver_coin", pos, {170, 170});
     bg->raycastTarget = false;
@@ -88,43 +94,47 @@ ResultProgressPanel* BuildProgressPanel(GameObject* parent, Vector2 pos) {
 
 GameObject* BuildWinDialog() {
     const Vector2 size{900, 1000};
-    DialogFrame f = DialogTemplates::BuildFrame<WinDialog>(size, BattleLabel("tag_win_title", "Victory!"));
+    DialogFrame f = DialogTemplates::BuildFrame<WinDialog>(size, "");
+    Localize(f.title, "tag_win_title", "Victory!");
     auto* dialog = static_cast<WinDialog*>(f.dialog);
     dialog->progressPanel = BuildProgressPanel(f.panel, {0, 230});
-    Label(f.panel, "RewardsTitle", BattleLabel("tag_rewards", "Rewards"), 48, {0, 50}, {700, 70});
+    Localize(Label(f.panel, "RewardsTitle", "", 48, {0, 50}, {700, 70}), "tag_rewards", "Rewards");
     dialog->rewardPanel = BuildRewardPanel(f.panel, {0, -100}, 3);
-    dialog->btnCollect = DialogTemplates::AddButton(f.panel, "BtnCollect", BattleLabel("tag_collect", "Collect"),
-                                                    {-210, -380}, "button_blue");
-    dialog->btnCollectDouble = DialogTemplates::AddButton(
-        f.panel, "BtnCollectDouble", BattleLabel("tag_collect_double", "Collect x2"), {210, -380}, "button_green");
+    dialog->btnCollect = Localize(DialogTemplates::AddButton(f.panel, "BtnCollect", "", {-210, -380}, "button_blue"),
+                                  "tag_collect", "Collect");
+    dialog->btnCollectDouble =
+        Localize(DialogTemplates::AddButton(f.panel, "BtnCollectDouble", "", {210, -380}, "button_green"),
+                 "tag_collect_double", "Collect x2");
     return f.root;
 }
 
 GameObject* BuildFailDialog() {
     const Vector2 size{900, 1000};
-    DialogFrame f = DialogTemplates::BuildFrame<FailDialog>(size, BattleLabel("tag_failed", "Defeated"));
+    DialogFrame f = DialogTemplates::BuildFrame<FailDialog>(size, "");
+    Localize(f.title, "tag_failed", "Defeated");
     auto* dialog = static_cast<FailDialog*>(f.dialog);
     dialog->progressPanel = BuildProgressPanel(f.panel, {0, 230});
-    Label(f.panel, "RewardsTitle", BattleLabel("tag_rewards", "Rewards"), 48, {0, 50}, {700, 70});
+    Localize(Label(f.panel, "RewardsTitle", "", 48, {0, 50}, {700, 70}), "tag_rewards", "Rewards");
     dialog->rewardPanel = BuildRewardPanel(f.panel, {0, -100}, 3);
-    dialog->btnCollect = DialogTemplates::AddButton(f.panel, "BtnCollect", BattleLabel("tag_collect", "Collect"),
-                                                    {-210, -380}, "button_blue");
-    dialog->btnRevive = DialogTemplates::AddButton(f.panel, "BtnRevive", BattleLabel("tag_revive", "Revive"),
-                                                   {210, -380}, "button_green");
+    dialog->btnCollect = Localize(DialogTemplates::AddButton(f.panel, "BtnCollect", "", {-210, -380}, "button_blue"),
+                                  "tag_collect", "Collect");
+    dialog->btnRevive = Localize(DialogTemplates::AddButton(f.panel, "BtnRevive", "", {210, -380}, "button_green"),
+                                 "tag_revive", "Revive");
     return f.root;
 }
 
 GameObject* BuildChestDialog() {
     const Vector2 size{900, 760};
-    DialogFrame f = DialogTemplates::BuildFrame<GameChestDialog>(size, BattleLabel("reward_chest", "Treasure Chest"));
+    DialogFrame f = DialogTemplates::BuildFrame<GameChestDialog>(size, "");
+    Localize(f.title, "reward_chest", "Treasure Chest");
     auto* dialog = static_cast<GameChestDialog*>(f.dialog);
     engine::Image* chest = UiFactory::CreateImage("Chest", f.panel, "chest_open", {0, 150}, {200, 200});
     chest->raycastTarget = false;
     ResultRewardPanel* row = BuildRewardPanel(f.panel, {0, -70}, 4);
     dialog->rewardItems = row->rewardItems;
     dialog->cellSpacing = row->cellSpacing;
-    dialog->btnClaim = DialogTemplates::AddButton(f.panel, "BtnClaim", BattleLabel("tag_claim", "Claim"), {0, -270},
-                                                  "button_green");
+    dialog->btnClaim = Localize(DialogTemplates::AddButton(f.panel, "BtnClaim", "", {0, -270}, "button_green"),
+                                "tag_claim", "Claim");
     return f.root;
 }
 
@@ -158,6 +168,25 @@ InGameStoreGearItem* BuildStoreSlot(GameObject* parent, int index, Vector2 pos) 
     return slot;
 }
 
+// The reroll button: its localised name above, its price in cash below.
+engine::Button* BuildRerollButton(GameObject* panel, Vector2 pos) {
+    engine::Button* button = DialogTemplates::AddButton(panel, "BtnReroll", "", pos, "button_blue", {230, 120});
+    if (engine::Text* name = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
+        auto* rect = static_cast<engine::RectTransform*>(name->transform());
+        rect->SetAnchors({0.0f, 0.45f}, {1.0f, 1.0f});
+        rect->SetSizeDelta({-16, 0});
+        rect->SetAnchoredPosition({0, -4});
+        name->SetResizeTextMaxSize(44);
+        Localize(name, "tag_reroll", "Reroll");
+    }
+    engine::Image* coin = UiFactory::CreateImage("Coin", button->gameObject(), "icon_cash", {-34, -28}, {44, 44});
+    coin->raycastTarget = false;
+    engine::Text* price = Label(button->gameObject(), "Price", std::to_string(InGameGearStoreDialog::RerollPrice), 44,
+                                {22, -28}, {90, 50}, Color::White());
+    price->SetBold(true);
+    return button;
+}
+
 // The shop leaves the board above it free: no full-screen dimmer, a panel at the bottom.
 GameObject* BuildStoreDialog() {
     engine::Canvas* canvas = UiFactory::CreateCanvas("InGameGearStoreDialog", 0, 0.5f);
@@ -172,10 +201,9 @@ GameObject* BuildStoreDialog() {
     panel->AddComponent<engine::CanvasGroup>();
     dialog->_animator = panel->AddComponent<engine::Animator>("Dialog");
     for (int i = 0; i < 3; ++i) dialog->storeGearItems.emplace_back(BuildStoreSlot(panel, i, {-380.0f + i * 260.0f, 40}));
-    dialog->btnReroll = DialogTemplates::AddButton(panel, "BtnReroll", BattleLabel("tag_reroll", "Reroll") + " 5",
-                                                   {400, 95}, "button_blue", {230, 120});
-    dialog->btnFight = DialogTemplates::AddButton(panel, "BtnFight", BattleLabel("tag_fight", "Fight"), {400, -45},
-                                                  "button_red", {230, 120});
+    dialog->btnReroll = BuildRerollButton(panel, {400, 95});
+    dialog->btnFight = Localize(DialogTemplates::AddButton(panel, "BtnFight", "", {400, -45}, "button_red", {230, 120}),
+                                "tag_fight", "Fight");
     engine::Image* hand = UiFactory::CreateImage("Hand", root, "guide_hand", {0, 0}, {120, 120});
     hand->raycastTarget = false;
     dialog->hand = hand->transform();
@@ -185,17 +213,21 @@ GameObject* BuildStoreDialog() {
 
 GameObject* BuildSettingDialog() {
     const Vector2 size{820, 780};
-    DialogFrame f = DialogTemplates::BuildFrame<SettingDialog>(size, BattleLabel("tag_setting", "Settings"));
+    DialogFrame f = DialogTemplates::BuildFrame<SettingDialog>(size, "");
+    Localize(f.title, "tag_setting", "Settings");
     auto* dialog = static_cast<SettingDialog*>(f.dialog);
     dialog->_quickHide = true;
-    engine::Button* resume = DialogTemplates::AddButton(f.panel, "BtnContinue", BattleLabel("tag_continue", "Continue"),
-                                                        {0, 140}, "button_green", {420, 120});
+    engine::Button* resume =
+        Localize(DialogTemplates::AddButton(f.panel, "BtnContinue", "", {0, 140}, "button_green", {420, 120}),
+                 "tag_continue", "Continue");
     dialog->_closeButtons.emplace_back(resume);
-    engine::Button* language = DialogTemplates::AddButton(f.panel, "BtnLanguage", BattleLabel("tag_language", "Language"),
-                                                          {0, -20}, "button_blue", {420, 120});
+    engine::Button* language =
+        Localize(DialogTemplates::AddButton(f.panel, "BtnLanguage", "", {0, -20}, "button_blue", {420, 120}),
+                 "tag_language", "Language");
     language->onClick.AddListener([] { LocalizationDialog::Open(); });
-    dialog->btnEndRun = DialogTemplates::AddButton(f.panel, "BtnEndRun", BattleLabel("tag_end_run", "End run"),
-                                                   {0, -180}, "button_red", {420, 120});
+    dialog->btnEndRun =
+        Localize(DialogTemplates::AddButton(f.panel, "BtnEndRun", "", {0, -180}, "button_red", {420, 120}),
+                 "tag_end_run", "End run");
     return f.root;
 }
 

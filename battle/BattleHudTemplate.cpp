@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "ui/DialogTemplates.h"
 #include "ui/ItemFlyAnim.h"
 
 using engine::Color;
@@ -50,17 +51,16 @@ InGameRecyclePanelView* BuildRecyclePanel(GameObject* parent) {
     struct Look {
         const char* name;
         Color color;
-        const char* caption;
     };
-    const Look looks[] = {{"Normal", {0.35f, 0.3f, 0.26f, 0.8f}, ""},
-                          {"HighLight", {0.85f, 0.6f, 0.2f, 0.9f}, "Sell"},
-                          {"CanSell", {0.3f, 0.75f, 0.3f, 0.95f}, "Sell"}};
+    const Look looks[] = {{"Normal", {0.35f, 0.3f, 0.26f, 0.8f}},
+                          {"HighLight", {0.85f, 0.6f, 0.2f, 0.9f}},
+                          {"CanSell", {0.3f, 0.75f, 0.3f, 0.95f}}};
     for (const Look& look : looks) {
         engine::RectTransform* lr = UiFactory::CreateStretched(look.name, r->gameObject());
         engine::Image* img = lr->gameObject()->AddComponent<engine::Image>();
         img->SetColor(look.color);
         img->raycastTarget = false;
-        HudText(lr->gameObject(), "Caption", BattleLabel("tag_sell", "Sell"), 40, {0, 35}, {260, 60});
+        DialogTemplates::Localize(HudText(lr->gameObject(), "Caption", "", 40, {0, 35}, {260, 60}), "tag_sell", "Sell");
         if (std::string(look.name) != "Normal") {
             engine::Text* price = HudText(lr->gameObject(), "Price", "0", 48, {0, -30}, {260, 60});
             panel->textRecyclePrices.emplace_back(price);

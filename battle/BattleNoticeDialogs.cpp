@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "ui/AudioComponents.h"
 #include "ui/DialogTemplates.h"
-#include "ui/LocalizationManager.h"
 
 using engine::Vector2;
 
@@ -91,42 +90,47 @@ void ExitGameDialog::OnDisable() {
 
 namespace {
 
-std::string Label(const char* tag, const char* fallback) {
-    std::string text = LocalizationManager::Instance().GetTextByTag(tag);
-    return (text.empty() || text == "(unset tag)") ? std::string(fallback) : text;
+// A label that follows the language (the fallback while the table lacks the tag).
+template <class T>
+T* Localize(T* label, const char* tag, const char* fallback) {
+    return DialogTemplates::Localize(label, tag, fallback);
 }
 
 engine::GameObject* BuildNoAttackerGearNotice() {
     const Vector2 size{880, 640};
-    DialogFrame f = DialogTemplates::BuildFrame<NoAttackerGearNoticeDialog>(size, Label("tag_tips", "Notice"));
+    DialogFrame f = DialogTemplates::BuildFrame<NoAttackerGearNoticeDialog>(size, "");
+    Localize(f.title, "tag_tips", "Notice");
     auto* dialog = static_cast<NoAttackerGearNoticeDialog*>(f.dialog);
-    DialogTemplates::AddText(f.panel, "Text",
-                             Label("tag_no_attacker_notice", "None of your attacking gears is powered. Fight anyway?"), 46,
-                             {0, 40}, {size.x - 120, 300});
-    engine::Button* close =
-        DialogTemplates::AddButton(f.panel, "BtnClose", Label("tag_cancel", "Cancel"), {-200, -225}, "button_red");
+    Localize(DialogTemplates::AddText(f.panel, "Text", "", 46, {0, 40}, {size.x - 120, 300}), "tag_no_attacker_notice",
+             "None of your attacking gears is powered. Fight anyway?");
+    engine::Button* close = Localize(DialogTemplates::AddButton(f.panel, "BtnClose", "", {-200, -225}, "button_red"),
+                                     "tag_cancel", "Cancel");
     dialog->_closeButtons.push_back(close);
-    dialog->btnContinue = DialogTemplates::AddButton(f.panel, "BtnContinue", Label("tag_continue", "Continue"),
-                                                     {200, -225}, "button_green");
+    dialog->btnContinue =
+        Localize(DialogTemplates::AddButton(f.panel, "BtnContinue", "", {200, -225}, "button_green"), "tag_continue",
+                 "Continue");
     return f.root;
 }
 
 engine::GameObject* BuildExitGame() {
     const Vector2 size{880, 640};
-    DialogFrame f = DialogTemplates::BuildFrame<ExitGameDialog>(size, Label("tag_end_run", "End run"));
+    DialogFrame f = DialogTemplates::BuildFrame<ExitGameDialog>(size, "");
+    Localize(f.title, "tag_end_run", "End run");
     auto* dialog = static_cast<ExitGameDialog*>(f.dialog);
-    DialogTemplates::AddText(f.panel, "Text", Label("tag_run_will_over", "Your run will be over. Leave anyway?"), 46,
-                             {0, 40}, {size.x - 120, 300});
-    dialog->btCancel =
-        DialogTemplates::AddButton(f.panel, "BtnCancel", Label("tag_cancel", "Cancel"), {-200, -225}, "button_green");
-    dialog->btnExitGame = DialogTemplates::AddButton(f.panel, "BtnExitGame", Label("tag_exit_game", "Exit game"),
-                                                     {200, -225}, "button_red");
+    Localize(DialogTemplates::AddText(f.panel, "Text", "", 46, {0, 40}, {size.x - 120, 300}), "tag_run_will_over",
+             "Your run will be over. Leave anyway?");
+    dialog->btCancel = Localize(DialogTemplates::AddButton(f.panel, "BtnCancel", "", {-200, -225}, "button_green"),
+                                "tag_cancel", "Cancel");
+    dialog->btnExitGame =
+        Localize(DialogTemplates::AddButton(f.panel, "BtnExitGame", "", {200, -225}, "button_red"), "tag_exit_game",
+                 "Exit game");
     return f.root;
 }
 
 engine::GameObject* BuildBossInfo() {
     const Vector2 size{900, 420};
-    DialogFrame f = DialogTemplates::BuildFrame<BossInfoDialog>(size, Label("tag_boss_coming", "Boss incoming!"));
+    DialogFrame f = DialogTemplates::BuildFrame<BossInfoDialog>(size, "");
+    Localize(f.title, "tag_boss_coming", "Boss incoming!");
     auto* dialog = static_cast<BossInfoDialog*>(f.dialog);
     dialog->_quickHide = true;
     engine::Text* name = DialogTemplates::AddText(f.panel, "TextName", "", 72, {0, -50}, {size.x - 100, 180});

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "home/SettingDialog.h"
+#include "ui/LocalizationEvent.h"
 
 namespace {
 InGameSystem& Game() { return App::Instance().GetSystem<InGameSystem>(); }
@@ -100,6 +101,10 @@ void InGameUI::OnEnable() {
     subs_.push_back(guide.onGuideChange.Add(bind(&InGameUI::HandleGuideChange)));
     subs_.push_back(guide.firstLevelGuideFinish.OnValueChange.Add([self](bool, bool) {
         if (InGameUI* ui = self.get()) ui->RefreshGearRecycleItem();
+    }));
+    // The wave text is formatted here, so it follows a language switch from here too.
+    subs_.push_back(LocalizationEvent::OnLanguageChangedEvent.Add([self](const std::string&) {
+        if (InGameUI* ui = self.get()) ui->RefreshRound();
     }));
     if (engine::Button* b = btnSetting.get()) settingListener_ = b->onClick.AddListener(bind(&InGameUI::ClickSetting));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/LocalizationManager.h"
+#include "ui/LocalizedText.h"
 #include "ui/WaitingDialog.h"
 #include "ui/YesNoDialog.h"
 
@@ -18,13 +19,33 @@ namespace {
 
 constexpr engine::Color kDimmer{0.0f, 0.0f, 0.0f, 0.62f};
 
-// A localised label, or the fallback while the table lacks the tag.
-std::string Label(const char* tag, const char* fallback) {
-    std::string text = LocalizationManager::Instance().GetTextByTag(tag);
-    return (text.empty() || text == "(unset tag)") ? std::string(fallback) : text;
-}
+bool IsKnownText(const std::string& text) { return !text.empty() && text != LocalizationModel::UnsetTagText; }
 
 }  // namespace
+
+std::string DialogTemplates::LabelText(const std::string& tag, const std::string& fallback) {
+    std::string text = LocalizationManager::Instance().GetTextByTag(tag);
+    return IsKnownText(text) ? text : fallback;
+}
+
+engine::Text* DialogTemplates::Localize(engine::Text* label, const std::string& tag, const std::string& fallback) {
+    if (!label) return nullptr;
+    const std::string text = LocalizationManager::Instance().GetTextByTag(tag);
+    auto* localized = label->gameObject()->GetComponent<LocalizedText>();
+    if (!IsKnownText(text)) {
+        if (localized) localized->SetTag("");  // a blank tag leaves the fallback alone
+        label->SetText(fallback);
+        return label;
+    }
+    if (!localized) localized = label->gameObject()->AddComponent<LocalizedText>();
+    localized->SetTag(tag);
+    return label;
+}
+
+engine::Button* DialogTemplates::Localize(engine::Button* button, const std::string& tag, const std::string& fallback) {
+    if (button) Localize(button->gameObject()->GetComponentInChildren<engine::Text>(true), tag, fallback);
+    return button;
+}
 
 DialogFrame DialogTemplates::BuildRoot(const std::string& name, Vector2 panelSize, const std::string& title) {
     DialogFrame frame;
@@ -71,16 +92,19 @@ engine::Text* DialogTemplates::AddText(engine::GameObject* panel, const std::str
 
 namespace {
 
+// The title and both button labels show their localised defaults until a Show
+// form with texts of its own takes them over.
 engine::GameObject* BuildYesNoDialog() {
     const Vector2 size{880, 640};
-    DialogFrame f = DialogTemplates::BuildFrame<YesNoDialog>(size, Label("tag_tips", "Notice"));
+    DialogFrame f = DialogTemplates::BuildFrame<YesNoDialog>(size, "");
+    DialogTemplates::Localize(f.title, "tag_tips", "Notice");
     auto* dialog = static_cast<YesNoDialog*>(f.dialog);
     dialog->_titleText = f.title;
     dialog->_text = DialogTemplates::AddText(f.panel, "Text", "", 46, {0, 30}, {size.x - 120, 300});
-    engine::Button* no = DialogTemplates::AddButton(f.panel, "BtnNo", Label("tag_cancel", "Cancel"), {-200, -225},
-                                                    "button_red");
-    engine::Button* ok = DialogTemplates::AddButton(f.panel, "BtnOk", Label("tag_ok", "OK"), {200, -225},
-                                                    "button_green");
+    engine::Button* no = DialogTemplates::Localize(
+        DialogTemplates::AddButton(f.panel, "BtnNo", "", {-200, -225}, "button_red"), "tag_cancel", "Cancel");
+    engine::Button* ok = DialogTemplates::Localize(
+        DialogTemplates::AddButton(f.panel, "BtnOk", "", {200, -225}, "button_green"), "tag_ok", "OK");
     dialog->_btnOk = ok;
     dialog->_btnNo = no;
     dialog->_okText = ok->gameObject()->GetComponentInChildren<engine::Text>(true);
@@ -90,9 +114,10 @@ engine::GameObject* BuildYesNoDialog() {
 
 engine::GameObject* BuildWaitingDialog() {
     const Vector2 size{640, 360};
-    DialogFrame f = DialogTemplates::BuildFrame<WaitingDialog>(size, Label("tag_tips", "Notice"));
-    DialogTemplates::AddText(f.panel, "Text", Label("tag_waiting", "Please wait..."), 46, {0, -40},
-                             {size.x - 80, 160});
+    DialogFrame f = DialogTemplates::BuildFrame<WaitingDialog>(size, "");
+    DialogTemplates::Localize(f.title, "tag_tips", "Notice");
+    DialogTemplates::Localize(DialogTemplates::AddText(f.panel, "Text", "", 46, {0, -40}, {size.x - 80, 160}),
+                              "tag_waiting", "Please wait...");
     return f.root;
 }
 

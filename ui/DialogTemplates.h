@@ -61,6 +61,18 @@ public:
     static engine::Text* AddText(engine::GameObject* panel, const std::string& name, const std::string& text,
                                  int fontSize, engine::Vector2 position, engine::Vector2 size);
 
+    // The tag's text in the current language, or the fallback while the string
+    // table lacks the tag.
+    static std::string LabelText(const std::string& tag, const std::string& fallback);
+    // Shows the tag's text on a label and keeps it in the current language
+    // through a LocalizedText; while the table lacks the tag the label shows the
+    // fallback and follows nothing. Only for labels whose whole content is the
+    // tag's text: code that writes its own text there takes the label over
+    // (see YesNoDialog). Returns its argument.
+    static engine::Text* Localize(engine::Text* label, const std::string& tag, const std::string& fallback);
+    // The same for a button's label.
+    static engine::Button* Localize(engine::Button* button, const std::string& tag, const std::string& fallback);
+
     // Registers the common dialogs (YesNoDialog, WaitingDialog) unless a
     // template is already registered under their paths.
     static void RegisterCommonDialogs();

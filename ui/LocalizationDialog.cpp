@@ -155,10 +155,9 @@ engine::GameObject* BuildLocalizationDialog() {
     tmplObj->SetActive(false);
     dialog->_languageTemplate = langButton;
 
-    std::string ok = LocalizationManager::Instance().GetTextByTag("tag_ok");
-    if (ok.empty() || ok == LocalizationModel::UnsetTagText) ok = "OK";
-    engine::Button* confirm =
-        DialogTemplates::AddButton(f.panel, "BtnSelected", ok, {0, -size.y * 0.5f + 110}, "button_green");
+    engine::Button* confirm = DialogTemplates::Localize(
+        DialogTemplates::AddButton(f.panel, "BtnSelected", "", {0, -size.y * 0.5f + 110}, "button_green"), "tag_ok",
+        "OK");
     if (engine::Text* label = confirm->gameObject()->GetComponentInChildren<engine::Text>(true))
         label->gameObject()->AddComponent<LocalizedFontText>();
     dialog->_btnSelected = confirm;

@@ -6,10 +6,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 constexpr float kButtonOffset = 200.0f;
+
+// A text the caller gives replaces the label's localised default: the label
+// stops following the language so that neither a switch nor the next enabling
+// writes the default over it.
+void SetOwnText(const engine::Handle<engine::Text>& label, const std::string& value) {
+    engine::Text* t = label.get();
+    if (!t) return;
+    if (auto* localized = t->gameObject()->GetComponent<LocalizedText>()) localized->SetTag("");
+    t->SetText(value);
 }
+}  // namespace
 
 void YesNoDialog::Show(const std::string& info, Callback onOk, Callback onCancel) {
     _onOk = std::move(onOk);
@@ -22,16 +33,16 @@ void YesNoDialog::Show(const std::string& info, Callback onOk, Callback onCancel
 }
 
 void YesNoDialog::Show(const std::string& title, const std::string& info, Callback onOk, const std::string& okText) {
-    if (engine::Text* t = _titleText.get()) t->SetText(title);
-    if (engine::Text* t = _okText.get()) t->SetText(okText);
+    SetOwnText(_titleText, title);
+    SetOwnText(_okText, okText);
     Show(info, std::move(onOk), nullptr);
 }
 
 void YesNoDialog::Show(const std::string& title, const std::string& info, Callback onOk, const std::string& okText,
                        Callback onNo, const std::string& noText) {
-    if (engine::Text* t = _titleText.get()) t->SetText(title);
-    if (engine::Text* t = _okText.get()) t->SetText(okText);
-    if (engine::Text* t = _noText.get()) t->SetText(noText);
+    SetOwnText(_titleText, title);
+    SetOwnText(_okText, okText);
+    SetOwnText(_noText, noText);
     Show(info, std::move(onOk), std::move(onNo));
 }
 

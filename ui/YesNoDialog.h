@@ -2,7 +2,8 @@
 // The two-button message dialog. The cancel button shows only when a cancel
 // callback is given; each button runs its callback first and then closes the
 // dialog. A button pressed again while the dialog is closing does nothing, so a
-// callback runs at most once per showing.
+// callback runs at most once per showing. The title and the button labels follow
+// the language until a Show form with texts of its own replaces them.
 //
 //   if (auto* d = DialogManager::Instance()->GetDialog<YesNoDialog>())
 //       d->Show(text, [] { Retry(); }, [] { Quit(); });
