@@ -1,6 +1,7 @@
 #include "ui/LocalizedText.h"
 
 #include "engine/formats/Text.h"
+#include "engine/runtime/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "ui/LocalizationConfig.h"
 #include "ui/LocalizationEvent.h"
@@ -10,6 +11,14 @@ namespace {
 constexpr float kRefreshDelay = 0.01f;
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+
+// The refresh after enabling counts real time: a text enabled while the game is
+// paused (a dialog opened over the paused battle) still catches up on a switch
+// it missed while disabled.
+engine::Routine RefreshSoon(std::function<void()> refresh) {
+    co_await engine::WaitForRealSeconds{kRefreshDelay};
+    refresh();
+}
 }  // namespace
 
 engine::FontFace FontFaceFromName(const std::string& name) {
@@ -40,7 +49,7 @@ void LocalizedText::Awake() { _thisText = GetComponent<engine::Text>(); }
 void LocalizedText::OnEnable() {
     languageSub_ = LocalizationEvent::OnLanguageChangedEvent.Add(
         [this](const std::string& code) { OnLanguageChangedEvent(code); });
-    Invoke("SetLocalizedText", kRefreshDelay, [this] { SetLocalizedText(); });
+    StartRoutine("SetLocalizedText", RefreshSoon([this] { SetLocalizedText(); }));
 }
 
 void LocalizedText::OnDisable() { languageSub_.Reset(); }
@@ -64,7 +73,7 @@ void LocalizedFontText::Awake() { _thisText = GetComponent<engine::Text>(); }
 void LocalizedFontText::OnEnable() {
     languageSub_ = LocalizationEvent::OnLanguageChangedEvent.Add(
         [this](const std::string& code) { OnLanguageChangedEvent(code); });
-    Invoke("SetLocalizedText", kRefreshDelay, [this] { SetLocalizedText(); });
+    StartRoutine("SetLocalizedText", RefreshSoon([this] { SetLocalizedText(); }));
 }
 
 void LocalizedFontText::OnDisable() { languageSub_.Reset(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Components that keep a UI text in the current language: LocalizedText sets
 // the text of its tag, LocalizedFontText the language's font. Both follow every
-// language switch while enabled and show their value 0.01 s after enabling.
+// language switch while enabled and show their value 0.01 s (real time, so also
+// while the game is paused) after enabling.
 //
 //     auto* label = engine::UiFactory::CreateText("Title", parent, "", 60, {0, 0}, {600, 100});
 //     label->gameObject()->AddComponent<LocalizedText>()->SetTag("tag_win");

@@ -17,6 +17,13 @@
 #include "ui/DialogTemplates.h"
 #include "ui/ItemFlyAnim.h"
 #include "battle/BattleNoticeDialogs.h"
+#include "engine/device/Paths.h"
+#include "engine/resources/Resources.h"
+#include "ui/LocalizationConfig.h"
+#include "ui/LocalizationDialog.h"
+#include "ui/LocalizationManager.h"
+
+#include <filesystem>
 
 using namespace battle_test;
 
@@ -38,6 +45,7 @@ protected:
         BattleNoticeDialogs::Register();
         BuildSlots();
         Game().HandleLevelBegin();
+        BeforeViews();
         views = BattleUiSetup::BuildSceneViews();
         Run(0.05);
     }
@@ -52,6 +60,7 @@ protected:
     InGameGearStoreDialog* Shop() { return Dialogs().GetDialog<InGameGearStoreDialog>(); }
     InGameStoreGearItem* Slot(int i) { return Shop()->storeGearItems[static_cast<size_t>(i)].get(); }
     InGameUI* Hud() { return engine::FindObjectOfType<InGameUI>(true); }
+    virtual void BeforeViews() {}
     static void SetMoney(int money) {
         Level().ingameMoney = money;
         Game().onInGameMoneyChange.Invoke();
@@ -320,6 +329,97 @@ TEST_F(RoundShop, RewardsGoToTheirCurrencyAndAreReported) {
             EXPECT_EQ(CountContaining(c.report), 1);
         else
             EXPECT_EQ(CountContaining("TrackSourceResourceEvent"), reportsBefore);
+    }
+}
+
+// ---- language ----
+
+// The round shop with the shipped string tables, in place before the views are built.
+class RoundShopInTwoLanguages : public RoundShop {
+protected:
+    void BeforeViews() override {
+        namespace fs = std::filesystem;
+        const fs::path shipped = fs::path(GEARFRONT_TEST_DIR) / ".." / "resources";
+        const fs::path res = engine::Paths::ResourcesDir();
+        for (const char* file : {"strings-en.xml", "strings-zh.xml", "tables/LocalizationConfig.json"})
+            fs::copy_file(shipped / file, res / file, fs::copy_options::overwrite_existing);
+        engine::Resources::ClearCache();
+        ResetLocalization();
+    }
+    void TearDown() override {
+        RoundShop::TearDown();
+        ResetLocalization();  // later tests start in English without the tables
+    }
+    static void ResetLocalization() {
+        if (LocalizationManager::IsCreated()) LocalizationManager::Instance().Dispose();
+        LocalizationConfig::ClearCache();
+    }
+    static engine::Text* LabelOf(engine::Button* b) { return b->gameObject()->GetComponentInChildren<engine::Text>(true); }
+    static engine::Text* TextAt(engine::Component* c, const char* path) {
+        engine::Transform* t = c->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    }
+    // Chinese, chosen in the language dialog that the battle's settings open.
+    static void ChooseChinese(SettingDialog* settings) {
+        engine::Transform* open = settings->transform()->Find("Panel/BtnLanguage");
+        ASSERT_NE(open, nullptr);
+        open->gameObject()->GetComponent<engine::Button>()->Press();
+        LocalizationDialog* dialog = Dialogs().GetDialog<LocalizationDialog>();
+        ASSERT_TRUE(dialog && dialog->IsListed());
+        for (const auto& b : dialog->_languageButtons)
+            if (b.get() && b->LanguageCode == "zh") b->Toggle->_button->Press();
+        dialog->_btnSelected->Press();
+        ASSERT_EQ(LocalizationManager::Instance().Model().CurrentLanguageCode, "zh");
+    }
+};
+
+TEST_F(RoundShopInTwoLanguages, TheBattleViewsFollowASwitchMadeInThePausedSettings) {
+    Game().ChangeState(GameLevelState::ShowStore);
+    Shop()->Show();
+    Hud()->ClickSetting();
+    auto* settings = Dialogs().GetDialog<SettingDialog>();
+    settings->HandleEndRun();  // the leave dialog is built now and closed during the switch
+    auto* leave = Dialogs().GetDialog<ExitGameDialog>();
+    leave->ClickCancel();
+    Run(0.1);
+
+    InGameUI* hud = Hud();
+    struct Case {
+        const char* what;
+        engine::Text* label;
+        const char* en;
+        const char* zh;
+    };
+    const Case shown[] = {
+        {"wave", hud->textRound.get(), "Wave 1/3", "波次 1/3"},
+        {"sell zone", hud->recyclePanel->normalPanel->GetComponentInChildren<engine::Text>(true), "Sell", "出售"},
+        {"fight", LabelOf(Shop()->btnFight.get()), "Fight", "战斗"},
+        {"reroll", LabelOf(Shop()->btnReroll.get()), "Reroll", "刷新"},
+        {"reroll price", TextAt(Shop()->btnReroll.get(), "Price"), "5", "5"},
+        {"settings title", TextAt(settings, "Panel/TitleBar/Title"), "Settings", "设置"},
+        {"end run", LabelOf(settings->btnEndRun.get()), "End run", "结束挑战"},
+    };
+    const Case leaveLabels[] = {
+        {"leave title", TextAt(leave, "Panel/TitleBar/Title"), "End run", "结束挑战"},
+        {"leave text", TextAt(leave, "Panel/Text"), "Your run will be over. Leave anyway?", "本次挑战将会结束，确定离开吗？"},
+        {"leave cancel", LabelOf(leave->btCancel.get()), "Cancel", "取消"},
+    };
+    for (const Case& c : shown) {
+        ASSERT_NE(c.label, nullptr) << c.what;
+        EXPECT_EQ(c.label->text(), c.en) << c.what;
+    }
+
+    ChooseChinese(settings);
+    Run(0.6);
+    for (const Case& c : shown) EXPECT_EQ(c.label->text(), c.zh) << c.what;
+
+    // Opened again while the battle is still paused.
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    settings->HandleEndRun();
+    Run(0.1);
+    for (const Case& c : leaveLabels) {
+        ASSERT_NE(c.label, nullptr) << c.what;
+        EXPECT_EQ(c.label->text(), c.zh) << c.what;
     }
 }
 

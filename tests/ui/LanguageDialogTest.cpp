@@ -9,8 +9,11 @@
 #include "engine/ui/Text.h"
 #include "ui/LocalizationDialog.h"
 #include "engine/ui/UiFactory.h"
+#include "ui/DialogTemplates.h"
 #include "ui/LocalizationEvent.h"
 #include "ui/LocalizedText.h"
+#include "ui/WaitingDialog.h"
+#include "ui/YesNoDialog.h"
 
 using Pellam::Dialog::DialogManager;
 
@@ -109,6 +112,66 @@ TEST_F(LanguageDialog, ConfirmingWithoutAChoiceKeepsTheCurrentLanguage) {
     EXPECT_EQ(d->_selectedIndex, 0);
     EXPECT_TRUE(Button(d, "en")->Toggle->IsOn());
     EXPECT_FALSE(Button(d, "zh")->Toggle->IsOn());
+}
+
+// ---- the common dialogs' labels ----
+
+engine::Text* LabelOf(engine::Button* button) { return button->gameObject()->GetComponentInChildren<engine::Text>(true); }
+
+TEST_F(LanguageDialog, CommonDialogLabelsFollowASwitchWhetherShownOrClosed) {
+    DialogTemplates::RegisterCommonDialogs();
+    auto* dialogs = DialogManager::Instance();
+    YesNoDialog* yesNo = dialogs->GetDialog<YesNoDialog>();
+    ASSERT_NE(yesNo, nullptr);
+    yesNo->Show("msg", [] {}, [] {});
+    WaitingDialog* waiting = dialogs->GetDialog<WaitingDialog>();  // built, never shown before the switch
+    ASSERT_NE(waiting, nullptr);
+    LocalizationDialog* language = LocalizationDialog::Open();
+    Frame(2);
+
+    struct Case {
+        const char* what;
+        engine::Text* label;
+        const char* en;
+        const char* zh;
+    };
+    const Case cases[] = {
+        {"message title", yesNo->_titleText.get(), "Notice", "提示"},
+        {"ok", yesNo->_okText.get(), "OK", "确定"},
+        {"cancel", yesNo->_noText.get(), "Cancel", "取消"},
+        {"waiting text", waiting->gameObject()->transform()->Find("Panel/Text")->gameObject()->GetComponent<engine::Text>(),
+         "Please wait...", "请稍候..."},
+        {"language confirm", LabelOf(language->_btnSelected.get()), "OK", "确定"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.label, nullptr) << c.what;
+        EXPECT_EQ(c.label->text(), c.en) << c.what;
+    }
+
+    Button(language, "zh")->Toggle->_button->Press();
+    waiting->Activate();
+    Frame(2);
+    for (const Case& c : cases) EXPECT_EQ(c.label->text(), c.zh) << c.what;
+    EXPECT_EQ(yesNo->_text->text(), "msg");  // the message is the caller's
+}
+
+TEST_F(LanguageDialog, TextsGivenToTheMessageDialogOutliveASwitchAndTheNextShowing) {
+    DialogTemplates::RegisterCommonDialogs();
+    YesNoDialog* d = DialogManager::Instance()->GetDialog<YesNoDialog>();
+    d->Show("Title", "Body", [] {}, "Sure", [] {}, "Nope");
+    Frame(2);
+    LocalizationManager::Instance().SetLanguage("zh");
+    Frame(2);
+    EXPECT_EQ(d->_titleText->text(), "Title");
+    EXPECT_EQ(d->_okText->text(), "Sure");
+    EXPECT_EQ(d->_noText->text(), "Nope");
+
+    d->DeactivateDirectly();
+    d->Show("Again", [] {}, [] {});
+    Frame(2);
+    EXPECT_EQ(d->_titleText->text(), "Title");
+    EXPECT_EQ(d->_okText->text(), "Sure");
+    EXPECT_EQ(d->_text->text(), "Again");
 }
 
 }  // namespace

@@ -51,6 +51,23 @@ TEST_F(LocalizedTexts, ATaggedTextShowsItsTextShortlyAfterEnablingAndFollowsEver
     EXPECT_EQ(t->text(), "胜利");
 }
 
+TEST_F(LocalizedTexts, TextsEnabledWhileTheGameIsPausedCatchUpOnAMissedSwitch) {
+    engine::Text* t = MakeText("Title");
+    t->gameObject()->AddComponent<LocalizedText>()->SetTag("tag_win");
+    engine::Text* f = MakeText("Font");
+    f->gameObject()->AddComponent<LocalizedFontText>();
+    Frame(2);
+    t->gameObject()->SetActive(false);
+    f->gameObject()->SetActive(false);
+    Switch("zh");
+    engine::Time::SetTimeScale(0.0f);
+    t->gameObject()->SetActive(true);
+    f->gameObject()->SetActive(true);
+    Frame(2);
+    EXPECT_EQ(t->text(), "胜利");
+    EXPECT_EQ(f->font(), FontFace::SC);
+}
+
 TEST_F(LocalizedTexts, ABlankTagKeepsTheText) {
     engine::Text* t = MakeText("Free");
     auto* loc = t->gameObject()->AddComponent<LocalizedText>();
