@@ -1,6 +1,7 @@
 #include "ui/LocalizationDialog.h"
 
 #include "core/DialogManager.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
@@ -95,7 +96,13 @@ void LocalizationDialog::ClickSelected() {
     if (_selectedIndex >= 0 && _selectedIndex < static_cast<int>(_languageButtons.size()))
         if (LocalizationLanguageButton* b = _languageButtons[static_cast<size_t>(_selectedIndex)].get())
             LocalizationManager::Instance().SetLanguage(b->LanguageCode);
-    Deactivate();
+    // Over the paused battle (opened from its settings) frozen time would hold the
+    // hide animation and the removal after it for ever, and the dimmer would keep
+    // every pointer from the settings below: close at once there.
+    if (engine::Time::timeScale() <= 0.0f)
+        DeactivateDirectly();
+    else
+        Deactivate();
 }
 
 LocalizationDialog* LocalizationDialog::Open() {

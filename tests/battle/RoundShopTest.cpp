@@ -370,6 +370,9 @@ protected:
             if (b.get() && b->LanguageCode == "zh") b->Toggle->_button->Press();
         dialog->_btnSelected->Press();
         ASSERT_EQ(LocalizationManager::Instance().Model().CurrentLanguageCode, "zh");
+        // Closed although the battle's time stands still, so the settings below take taps again.
+        EXPECT_FALSE(dialog->IsListed());
+        EXPECT_FALSE(dialog->gameObject()->activeSelf());
     }
 };
 
