@@ -1,9 +1,14 @@
 // One frame of a running battle, no window: the scene "Game" with all 24 board
 // slots filled (power, soldier and number gears turning on the fixed step), 60
-// soldiers and 60 enemies on the lane walking, targeting and fighting, the
-// physics step with its contacts, and the draw list of the frame.
+// soldiers and 60 enemies on the lane walking, targeting and fighting, about 40
+// unit projectiles (arrows and bullets) in flight, the physics step with its
+// contacts, and the draw list of the frame.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "battle/ActorModel.h"
+#include "battle/BattleWeaponSetup.h"
 #include "battle/InGameManager.h"
 #include "battle/InGameSystem.h"
 #include "core/App.h"
@@ -19,6 +24,7 @@
 namespace {
 
 constexpr int kUnitsPerSide = 60;
+constexpr int kProjectiles = 40;
 
 InGameSystem& Game() { return App::Instance().GetSystem<InGameSystem>(); }
 
@@ -59,6 +65,33 @@ void SeatUnits(InGameManager& manager) {
     }
 }
 
+// Shooters standing off the lane's left end: an archer (arrows on an arc) and a
+// gunner (bullets flying level), both allowed to aim at every enemy.
+struct Shooters {
+    SoliderModel archer{2000, ActorType::Solider};
+    SoliderModel gunner{1000, ActorType::Solider};
+    int launched = 0;
+
+    // Launches projectiles at the enemies in turn until `kProjectiles` are in flight.
+    void TopUp(InGameManager& manager) {
+        std::vector<ActorBaseItem*> targets;
+        for (const auto& h : Game().NowLevelModel().enemyItems)
+            if (ActorBaseItem* e = h.get()) targets.push_back(e);
+        if (targets.empty()) return;
+        archer.canAttackActors.assign(targets.begin(), targets.end());
+        gunner.canAttackActors.assign(targets.begin(), targets.end());
+        for (int n = InFlight(manager); n < kProjectiles; ++n, ++launched) {
+            const ActorModel& shooter = launched % 2 == 0 ? static_cast<const ActorModel&>(archer) : gunner;
+            Game().onActorRangedWeaponAttack.Invoke(shooter, {-5.0f, -3.2f, 0.0f},
+                                                    targets[static_cast<size_t>(launched) % targets.size()]);
+        }
+    }
+    static int InFlight(InGameManager& manager) {
+        engine::Transform* root = manager.actorWeaponRoot.get();
+        return root ? root->childCount() : 0;
+    }
+};
+
 }  // namespace
 
 static void BM_BattleFrame(benchmark::State& state) {
@@ -73,6 +106,7 @@ static void BM_BattleFrame(benchmark::State& state) {
     engine::SceneManager::Register("Loading", [] {});
     engine::Application::Init(config);
     App::Instance();
+    BattleWeaponSetup::Register();  // the projectile views
     RegisterInGameScene();
     engine::SceneManager::LoadSceneNow("Game");
     engine::Application::StepFrames(15, 1.0 / 60.0);  // the shop opens
@@ -81,18 +115,29 @@ static void BM_BattleFrame(benchmark::State& state) {
     Game().HandleLevelRoundBegin();
     SeatUnits(manager);
     engine::Application::StepFrames(60, 1.0 / 60.0);  // everyone lands and walks
+    Shooters shooters;
+    shooters.TopUp(manager);
     int frames = 0;
+    double inFlight = 0.0;
     for (auto _ : state) {
         engine::Application::StepFrame(1.0 / 60.0);
         benchmark::DoNotOptimize(engine::RenderSystem::BuildFrame());
-        // Every 5 s of game time the lane is seated again, so walkers stay on screen.
+        inFlight += Shooters::InFlight(manager);
+        // Every 5 s of game time the lane is seated again, so walkers stay on screen;
+        // every other frame the projectiles that landed are replaced.
         if (++frames % 300 == 0) {
             state.PauseTiming();
             SeatUnits(manager);
             engine::Application::StepFrames(60, 1.0 / 60.0);
+            shooters.TopUp(manager);
+            state.ResumeTiming();
+        } else if (frames % 2 == 0) {
+            state.PauseTiming();
+            shooters.TopUp(manager);
             state.ResumeTiming();
         }
     }
+    state.counters["projectiles"] = frames > 0 ? inFlight / frames : 0.0;
     state.counters["soldiers"] = static_cast<double>(Game().NowLevelModel().soliderItems.size());
     state.counters["enemies"] = static_cast<double>(Game().NowLevelModel().enemyItems.size());
     state.counters["gears"] = static_cast<double>(Game().NowLevelModel().gearItems.size());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -124,14 +125,14 @@ std::vector<Component*> LoadedComponents(bool includeInactive);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (Component* c : detail::LoadedComponents(includeInactive))
-        if (T* t = dynamic_cast<T*>(c)) return t;
+        if (T* t = detail::CachedCast<T>(c)) return t;
     return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Component* c : detail::LoadedComponents(includeInactive))
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (T* t = detail::CachedCast<T>(c)) out.push_back(t);
     return out;
 }
 
@@ -151,7 +152,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->IsDestroyed())
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::CachedCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -166,7 +167,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->IsDestroyed())
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::CachedCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -175,7 +176,7 @@ void GameObject::CollectInChildren(const GameObject* o, bool includeInactive, st
     if (o->IsDestroyed() || (!includeInactive && !o->activeInHierarchy_)) return;
     for (const auto& c : o->components_)
         if (!c->IsDestroyed())
-            if (T* t = dynamic_cast<T*>(c.get())) {
+            if (T* t = detail::CachedCast<T>(c.get())) {
                 out.push_back(t);
                 if (firstOnly) return;
             }

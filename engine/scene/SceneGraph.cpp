@@ -77,6 +77,7 @@ std::unique_ptr<GameObject> SceneGraph::Detach(GameObject* o) {
     c.erase(it);
     o->parent_ = nullptr;
     o->rootScene_ = nullptr;
+    if (o->transform()) o->transform()->InvalidateWorld();
     return out;
 }
 
@@ -84,6 +85,7 @@ GameObject* SceneGraph::AttachRoot(std::unique_ptr<GameObject> o, Scene* scene, 
     GameObject* p = o.get();
     p->parent_ = nullptr;
     p->rootScene_ = scene;
+    if (p->transform()) p->transform()->InvalidateWorld();
     InsertAt(scene->roots_, std::move(o), index);
     return p;
 }
@@ -92,6 +94,7 @@ GameObject* SceneGraph::AttachChild(std::unique_ptr<GameObject> o, GameObject* p
     GameObject* p = o.get();
     p->parent_ = parent;
     p->rootScene_ = nullptr;
+    if (p->transform()) p->transform()->InvalidateWorld();
     InsertAt(parent->children_, std::move(o), index);
     return p;
 }

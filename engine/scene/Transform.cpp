@@ -6,14 +6,17 @@ namespace engine {
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
+    InvalidateWorld();
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q.Normalized();
+    InvalidateWorld();
     OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
+    InvalidateWorld();
     OnTransformChanged();
 }
 void Transform::SetLocalEulerZ(float degrees) {
@@ -25,13 +28,25 @@ void Transform::ResetLocal() {
     localPosition_ = {};
     localRotation_ = {};
     localScale_ = Vector3::one();
+    InvalidateWorld();
     OnTransformChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (world_.valid) return world_.matrix;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    const Transform* p = parent();
+    world_.matrix = p ? p->localToWorldMatrix() * local : local;
+    world_.valid = true;
+    return world_.matrix;
+}
+
+void Transform::InvalidateWorld() {
+    if (!world_.valid) return;
+    world_.valid = false;
+    if (const GameObject* o = gameObject())
+        for (const auto& child : o->children())
+            if (child && child->transform()) child->transform()->InvalidateWorld();
 }
 
 Vector3 Transform::position() const {

@@ -76,6 +76,10 @@ class Transform : public Component {
     Transform* root() const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Forgets the world matrix of this transform and of everything below it (the
+    // hierarchy calls it when the object moves to another parent).
+    void InvalidateWorld();
+
 protected:
     // Subclasses (rect transforms) hear every local change.
     virtual void OnTransformChanged() {}
@@ -84,6 +88,22 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+
+    // The world matrix, kept until this transform or one above it changes. A
+    // transform whose matrix is not kept has none kept below it either, so an
+    // invalidation stops at the first transform that holds none. A copy keeps
+    // nothing: it sits elsewhere in a hierarchy.
+    struct WorldCache {
+        Matrix4x4 matrix;
+        bool valid = false;
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            valid = false;
+            return *this;
+        }
+    };
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -7,6 +7,26 @@ using namespace engine_test;
 
 class Finding : public EngineTest {};
 
+namespace {
+// Interfaces a component takes on beside its base: their parts sit at an offset
+// inside the object, so a lookup that hands back the object's own address would
+// read the wrong bytes.
+struct Scored {
+    virtual ~Scored() = default;
+    int score = 7;
+};
+struct Named {
+    virtual ~Named() = default;
+    std::string label = "named";
+};
+class Both : public Component, public Scored, public Named {
+    GF_COMPONENT(Both, "Test.Both")
+};
+class OnlyScored : public Component, public Scored {
+    GF_COMPONENT(OnlyScored, "Test.OnlyScored")
+};
+}  // namespace
+
 TEST_F(Finding, FindByTypeFollowsCreationOrderAndActivity) {
     GameObject* a = GameObject::Create("a");
     auto* ra = a->AddComponent<Recorder>("a");
@@ -23,6 +43,28 @@ TEST_F(Finding, FindByTypeFollowsCreationOrderAndActivity) {
     EXPECT_EQ(FindObjectOfType<Recorder>(), rc);
     EXPECT_EQ(GameObject::Find("c"), c);
     EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
+TEST_F(Finding, LookupsByInterfaceGiveThatPartOfTheComponentEveryTime) {
+    GameObject* a = GameObject::Create("a");
+    auto* both = a->AddComponent<Both>();
+    auto* only = a->AddComponent<OnlyScored>();
+    a->AddComponent<Recorder>("r");
+    for (int round = 0; round < 3; ++round) {  // the first lookup and the remembered ones agree
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Named>(), static_cast<Named*>(both));
+        ASSERT_NE(a->GetComponent<Named>(), nullptr);
+        EXPECT_EQ(a->GetComponent<Named>()->label, "named");
+        EXPECT_EQ(a->GetComponents<Scored>(), (std::vector<Scored*>{both, only}));
+        EXPECT_EQ(a->GetComponent<Scored>()->score, 7);
+        EXPECT_EQ(a->GetComponent<OnlyScored>(), only);
+        const GameObject* view = a;
+        EXPECT_EQ(view->GetComponent<const Named>(), static_cast<const Named*>(both));
+    }
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<OnlyScored>();
+    EXPECT_EQ(b->GetComponent<Named>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Both>(), nullptr);
 }
 
 TEST_F(Finding, ComponentsInChildrenAreSelfFirstDepthFirst) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "support/EngineTestSupport.h"
 
 using namespace engine;
@@ -66,4 +69,56 @@ TEST_F(Transforms, TranslateAlongLocalAxesAndZeroScaleIsAllowed) {
     GameObject* c = GameObject::Create("c", o);
     c->transform()->SetLocalPosition({3, 0, 0});
     EXPECT_TRUE(std::isfinite(c->transform()->position().x));
+}
+
+// World placements are remembered between changes: every way a placement can
+// change must reach the descendants whose world matrix was already read.
+TEST_F(Transforms, RememberedWorldPlacementsFollowEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* root, GameObject* mid, GameObject* other)> change;
+        Vector3 leaf;
+    };
+    const std::vector<Case> cases = {
+        {"root moves", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalPosition({5, 0, 0}); },
+         {7, 1, 0}},
+        {"middle turns", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetLocalEulerZ(90); },
+         {0, 4, 0}},
+        {"root scales", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalScale({2, 2, 1}); },
+         {4, 5, 0}},
+        {"middle reset", [](GameObject*, GameObject* m, GameObject*) { m->transform()->ResetLocal(); }, {1, 4, 0}},
+        {"middle moves under another parent, keeping its local placement",
+         [](GameObject*, GameObject* m, GameObject* o) { m->SetParent(o, false); }, {12, 1, 0}},
+        {"middle leaves its parent, keeping its local placement",
+         [](GameObject*, GameObject* m, GameObject*) { m->SetParent(nullptr, false); }, {2, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = GameObject::Create("root");
+        GameObject* mid = GameObject::Create("mid", root);
+        GameObject* leaf = GameObject::Create("leaf", mid);
+        GameObject* other = GameObject::Create("other");
+        other->transform()->SetLocalPosition({10, 0, 0});
+        root->transform()->SetLocalPosition({0, 3, 0});
+        mid->transform()->SetLocalPosition({1, 0, 0});
+        leaf->transform()->SetLocalPosition({1, 1, 0});
+        ExpectNear(leaf->transform()->position(), {2, 4, 0});  // read once: now remembered
+        ExpectNear(mid->transform()->position(), {1, 3, 0});
+        c.change(root, mid, other);
+        ExpectNear(leaf->transform()->position(), c.leaf);
+        ExpectNear(leaf->transform()->TransformPoint({0, 0, 0}), c.leaf);
+    }
+}
+
+TEST_F(Transforms, AClonePlacedElsewhereDoesNotKeepTheOriginalsWorldPlacement) {
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetLocalPosition({3, 0, 0});
+    GameObject* child = GameObject::Create("child", a);
+    child->transform()->SetLocalPosition({1, 0, 0});
+    ExpectNear(child->transform()->position(), {4, 0, 0});
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition({-3, 0, 0});
+    GameObject* copy = Object::Instantiate(child, b, false);
+    ExpectNear(copy->transform()->position(), {-2, 0, 0});
+    ExpectNear(child->transform()->position(), {4, 0, 0});
 }
