@@ -78,7 +78,7 @@ void BossWheelWeaponItem::HandleDie() {
 void BossWheelWeaponItem::RegisterTemplate() {
     engine::Templates::Register(TemplatePath, [] {
         engine::GameObject* go = engine::GameObject::Create("BossWheelWeaponItem");
-        go->transform()->SetPosition({5.6f, -1.2f, 0.0f});
+        go->transform()->SetPosition({5.6f, -2.4f, 0.0f});  // under the belt's right end
         engine::Rigidbody2D* body = nullptr;
         engine::BoxCollider2D* box = nullptr;
         LaneWeaponSupport::SetUpRollingBody(go, {1.4f, 1.4f}, body, box);

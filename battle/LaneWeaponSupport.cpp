@@ -19,7 +19,7 @@ void SetUpRollingBody(engine::GameObject* go, engine::Vector2 colliderSize, engi
                       engine::BoxCollider2D*& box) {
     rb = go->AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(2.0f);
-    rb->SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
+    rb->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize(colliderSize);
     box->SetFriction(0.0f);

@@ -17,7 +17,8 @@ inline constexpr const char* WeaponLayer = "TransparentFX";
 bool IsCompletelyOffScreen(const engine::BoxCollider2D* box);
 
 // A falling, rolling body for a weapon template: dynamic, no friction, upright
-// (rotation frozen; the picture spins on a child), x frozen while it falls.
+// (rotation frozen; the picture spins on a child), free to be carried by the belt
+// while it falls.
 void SetUpRollingBody(engine::GameObject* go, engine::Vector2 colliderSize, engine::Rigidbody2D*& rb,
                       engine::BoxCollider2D*& box);
 

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "SceneTestSupport.h"
+#include "battle/BattleWeaponSetup.h"
 #include "battle/ConveyerItem.h"
+#include "battle/GearWeaponItems.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Layers.h"
@@ -147,6 +149,10 @@ protected:
         engine::Physics2D::ResetSettings();
         engine::Layers::ResetDefaults();
     }
+    void BeforeSceneLoad() override {
+        LaneTest::BeforeSceneLoad();
+        BattleWeaponSetup::Register();  // the gear weapon views
+    }
 };
 
 // What falls from the board lands on the belt, rides it to its open left end at the
@@ -167,6 +173,21 @@ TEST_F(BeltTest, ASoldierFromTheBoardRidesTheBeltOffItsLeftEndOntoTheLane) {
     EXPECT_LT(soldier->transform()->position().x, area.min().x);
     const std::string layer = engine::Layers::LayerToName(soldier->gameObject()->layer());
     EXPECT_TRUE(layer == "Solider1" || layer == "Solider2" || layer == "Solider3" || layer == "Solider4") << layer;
+}
+
+TEST_F(BeltTest, AWheelFromTheBoardRidesTheBeltThenRollsBackAlongTheLane) {
+    const engine::Bounds area = engine::GameObject::Find("Conveyer")->GetComponent<engine::BoxCollider2D>()->bounds();
+    BeginRound();
+    Game().onGenerateGearWeapon.Invoke(static_cast<int>(GearWeaponType::Wheel), {2.0f, 0.5f, 0.0f}, nullptr);
+    ASSERT_EQ(Level().gearWeaponItems.size(), 1u);
+    auto* wheel = dynamic_cast<GearWeaponWithRigidbodyItem*>(Level().gearWeaponItems[0].get());
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return std::abs(wheel->rb->velocity().x + 2.5f) < 1e-3f; }, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return wheel->Model()->placeStateType == GearWeaponPlaceStateType::Ground; }, 8.0f));
+    const float landedX = wheel->transform()->position().x;
+    EXPECT_LT(landedX, area.min().x);
+    StepSeconds(0.5f);
+    EXPECT_GT(wheel->transform()->position().x, landedX + 1.0f);  // rolling towards the enemies
 }
 
 // Round 1 has an enemy base: killing it wins the round although a grunt still lives.
