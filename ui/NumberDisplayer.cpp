@@ -10,6 +10,47 @@
 #include "engine/ui/Text.h"
 #include "ui/NumberScaleAnim.h"
 
+namespace {
+
+// One counting stage: steps from a towards b at the row's pace, each step shown,
+// then lands on b. A step of 0 or less would never arrive: such a row jumps to the end.
+template <class Displayer, class V, class Speed>
+engine::Routine CountStage(Displayer* d, V a, V b, Speed speed) {
+    V c = a;
+    float t = 0.0f;
+    while (speed.Step > 0 && t < speed.Duration && c + speed.Step <= b) {
+        c += speed.Step;
+        d->ChangeDirect(c);
+        t += speed.StepDuration;
+        co_await Yielders::Get(speed.StepDuration);
+        if (NumberScaleAnim* anim = d->_anim.get()) anim->FuncScale();
+    }
+    d->ChangeDirect(b);
+}
+
+template <class Displayer, class V, class Speed>
+engine::Routine CountStages(Displayer* d, V from, V split, V to, Speed first, Speed last, bool twoStages) {
+    if (twoStages) {
+        co_await CountStage(d, from, split, first);
+        co_await CountStage(d, split, to, last);
+    } else {
+        co_await CountStage(d, from, to, first);
+    }
+}
+
+// The count of a rise from `old` to `now`: within `near` of it at the slow pace
+// alone; else at the first medium pace (the second past `far`) to `near` below it,
+// then slowly. Throws std::out_of_range when the table lacks a pace.
+template <class Displayer, class V, class SpeedOf>
+engine::Routine CountRise(Displayer* d, V old, V now, V near, V far, SpeedOf speedOf) {
+    const auto slow = speedOf(DisplaySpeedType::Slow);
+    if (now - old <= near) return CountStages(d, old, now, now, slow, slow, false);
+    const auto first = speedOf(now - old <= far ? DisplaySpeedType::Medium1 : DisplaySpeedType::Medium2);
+    return CountStages(d, old, now - near, now, first, slow, true);
+}
+
+}  // namespace
+
 // ---- IntNumberDisplayer ----
 
 NumberDisplayerConfig& IntNumberDisplayer::Config() const {
@@ -51,44 +92,13 @@ void IntNumberDisplayer::ShowChange(int oldValue, int newValue) {
         return;
     }
     HandleOldAnim();
-    const int diff = newValue - oldValue;
     try {
-        const IntDisplaySpeed slow = Config().GetIntSpeedData(DisplaySpeedType::Slow);
-        if (diff <= 3) {
-            _count = StartRoutine(CountStages(oldValue, newValue, newValue, slow, slow, false));
-            return;
-        }
-        const IntDisplaySpeed first =
-            Config().GetIntSpeedData(diff <= 40 ? DisplaySpeedType::Medium1 : DisplaySpeedType::Medium2);
-        _count = StartRoutine(CountStages(oldValue, newValue - 3, newValue, first, slow, true));
+        _count = StartRoutine(CountRise(this, oldValue, newValue, 3, 40,
+                                        [this](DisplaySpeedType type) { return Config().GetIntSpeedData(type); }));
     } catch (const std::out_of_range& e) {
         // The number is stored; the text keeps what it showed.
         engine::Log::Error(std::string("IntNumberDisplayer: ") + e.what());
     }
-}
-
-engine::Routine IntNumberDisplayer::CountStages(int from, int split, int to, IntDisplaySpeed first,
-                                                IntDisplaySpeed last, bool twoStages) {
-    if (twoStages) {
-        co_await CountStage(from, split, first);
-        co_await CountStage(split, to, last);
-    } else {
-        co_await CountStage(from, to, first);
-    }
-}
-
-engine::Routine IntNumberDisplayer::CountStage(int a, int b, IntDisplaySpeed speed) {
-    int c = a;
-    float t = 0.0f;
-    // A step of 0 or less would never arrive: such a row jumps to the end.
-    while (speed.Step > 0 && t < speed.Duration && c + speed.Step <= b) {
-        c += speed.Step;
-        ChangeDirect(c);
-        t += speed.StepDuration;
-        co_await Yielders::Get(speed.StepDuration);
-        if (NumberScaleAnim* anim = _anim.get()) anim->FuncScale();
-    }
-    ChangeDirect(b);
 }
 
 // ---- FloatNumberDisplayer ----
@@ -130,40 +140,10 @@ void FloatNumberDisplayer::ShowChange(float oldValue, float newValue) {
         return;
     }
     HandleOldAnim();
-    const float diff = newValue - oldValue;
     try {
-        const FloatDisplaySpeed slow = Config().GetFloatSpeedData(DisplaySpeedType::Slow);
-        if (diff <= 0.03f) {
-            _count = StartRoutine(CountStages(oldValue, newValue, newValue, slow, slow, false));
-            return;
-        }
-        const FloatDisplaySpeed first =
-            Config().GetFloatSpeedData(diff <= 0.4f ? DisplaySpeedType::Medium1 : DisplaySpeedType::Medium2);
-        _count = StartRoutine(CountStages(oldValue, newValue - 0.03f, newValue, first, slow, true));
+        _count = StartRoutine(CountRise(this, oldValue, newValue, 0.03f, 0.4f,
+                                        [this](DisplaySpeedType type) { return Config().GetFloatSpeedData(type); }));
     } catch (const std::out_of_range& e) {
         engine::Log::Error(std::string("FloatNumberDisplayer: ") + e.what());
     }
-}
-
-engine::Routine FloatNumberDisplayer::CountStages(float from, float split, float to, FloatDisplaySpeed first,
-                                                  FloatDisplaySpeed last, bool twoStages) {
-    if (twoStages) {
-        co_await CountStage(from, split, first);
-        co_await CountStage(split, to, last);
-    } else {
-        co_await CountStage(from, to, first);
-    }
-}
-
-engine::Routine FloatNumberDisplayer::CountStage(float a, float b, FloatDisplaySpeed speed) {
-    float c = a;
-    float t = 0.0f;
-    while (speed.Step > 0.0f && t < speed.Duration && c + speed.Step <= b) {
-        c += speed.Step;
-        ChangeDirect(c);
-        t += speed.StepDuration;
-        co_await Yielders::Get(speed.StepDuration);
-        if (NumberScaleAnim* anim = _anim.get()) anim->FuncScale();
-    }
-    ChangeDirect(b);
 }

@@ -48,8 +48,6 @@ protected:
 private:
     NumberDisplayerConfig& Config() const;
     void ShowChange(int oldValue, int newValue);
-    engine::Routine CountStages(int from, int split, int to, IntDisplaySpeed first, IntDisplaySpeed last, bool twoStages);
-    engine::Routine CountStage(int a, int b, IntDisplaySpeed speed);
 
     DelayGetComponent<engine::Text> _text;
     int _number = 0;
@@ -78,9 +76,6 @@ protected:
 private:
     NumberDisplayerConfig& Config() const;
     void ShowChange(float oldValue, float newValue);
-    engine::Routine CountStages(float from, float split, float to, FloatDisplaySpeed first, FloatDisplaySpeed last,
-                                bool twoStages);
-    engine::Routine CountStage(float a, float b, FloatDisplaySpeed speed);
 
     DelayGetComponent<engine::Text> _text;
     float _number = 0.0f;

@@ -79,6 +79,45 @@ TEST_F(NumberDisplay, ARiseCountsInOneOrTwoStagesByItsSize) {
     }
 }
 
+TEST_F(NumberDisplay, AFractionalRiseCountsInTheSameStagesWithTwoDecimals) {
+    auto row = [](DisplaySpeedType type, float step) {
+        FloatDisplaySpeed r;
+        r.Type = type;
+        r.Duration = 10;
+        r.Step = step;
+        r.StepDuration = 0.05f;
+        return r;
+    };
+    config.FloatSpeedDatas = {row(DisplaySpeedType::Slow, 0.01f), row(DisplaySpeedType::Medium1, 0.25f),
+                              row(DisplaySpeedType::Medium2, 0.5f)};
+    engine::Text* fractional = engine::UiFactory::CreateText("Fraction", canvas, "", 40, {0, 80}, {300, 60});
+    auto* shown = fractional->gameObject()->AddComponent<FloatNumberDisplayer>();
+    shown->_config = &config;
+    struct Case {
+        float to;
+        Shown shown;
+    };
+    const Case cases[] = {
+        // As with whole numbers, the end of the first stage is followed at once by the
+        // first slow step, in the same frame.
+        {1.02f, {"1.01", "1.02"}},                  // Slow
+        {1.30f, {"1.25", "1.28", "1.29", "1.30"}},  // Medium1 to 1.27, Slow to 1.30
+        {2.00f, {"1.50", "1.98", "1.99", "2.00"}},  // Medium2 to 1.97, Slow to 2.00
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        shown->ResetNumber(1.0f);
+        shown->SetNumber(c.to);
+        Shown seen;
+        for (int i = 0; i < 120; ++i) {
+            if (seen.empty() || seen.back() != fractional->text()) seen.push_back(fractional->text());
+            Step();
+        }
+        EXPECT_EQ(seen, c.shown);
+        EXPECT_FALSE(shown->IsCounting());
+    }
+}
+
 TEST_F(NumberDisplay, AFallShowsAtOnceAndStopsTheCountInProgress) {
     displayer->ResetNumber(100);
     displayer->SetNumber(1000);
