@@ -92,34 +92,38 @@ ResultProgressPanel* BuildProgressPanel(GameObject* parent, Vector2 pos) {
     return panel;
 }
 
-GameObject* BuildWinDialog() {
+// The layout both result dialogs share: title, progress panel, rewards, Collect on
+// the left and the dialog's own second button on the right.
+template <class T>
+engine::Button* BuildResultDialog(DialogFrame& f, const char* titleTag, const char* title, const char* secondName,
+                                  const char* secondTag, const char* second) {
     const Vector2 size{900, 1000};
-    DialogFrame f = DialogTemplates::BuildFrame<WinDialog>(size, "");
-    Localize(f.title, "tag_win_title", "Victory!");
-    auto* dialog = static_cast<WinDialog*>(f.dialog);
+    f = DialogTemplates::BuildFrame<T>(size, "");
+    Localize(f.title, titleTag, title);
+    auto* dialog = static_cast<T*>(f.dialog);
     dialog->progressPanel = BuildProgressPanel(f.panel, {0, 230});
     Localize(Label(f.panel, "RewardsTitle", "", 48, {0, 50}, {700, 70}), "tag_rewards", "Rewards");
     dialog->rewardPanel = BuildRewardPanel(f.panel, {0, -100}, 3);
     dialog->btnCollect = Localize(DialogTemplates::AddButton(f.panel, "BtnCollect", "", {-210, -380}, "button_blue"),
                                   "tag_collect", "Collect");
-    dialog->btnCollectDouble =
-        Localize(DialogTemplates::AddButton(f.panel, "BtnCollectDouble", "", {210, -380}, "button_green"),
-                 "tag_collect_double", "Collect x2");
+    return Localize(DialogTemplates::AddButton(f.panel, secondName, "", {210, -380}, "button_green"), secondTag,
+                    second);
+}
+
+GameObject* BuildWinDialog() {
+    DialogFrame f;
+    engine::Button* twice =
+        BuildResultDialog<WinDialog>(f, "tag_win_title", "Victory!", "BtnCollectDouble", "tag_collect_double",
+                                     "Collect x2");
+    static_cast<WinDialog*>(f.dialog)->btnCollectDouble = twice;
     return f.root;
 }
 
 GameObject* BuildFailDialog() {
-    const Vector2 size{900, 1000};
-    DialogFrame f = DialogTemplates::BuildFrame<FailDialog>(size, "");
-    Localize(f.title, "tag_failed", "Defeated");
-    auto* dialog = static_cast<FailDialog*>(f.dialog);
-    dialog->progressPanel = BuildProgressPanel(f.panel, {0, 230});
-    Localize(Label(f.panel, "RewardsTitle", "", 48, {0, 50}, {700, 70}), "tag_rewards", "Rewards");
-    dialog->rewardPanel = BuildRewardPanel(f.panel, {0, -100}, 3);
-    dialog->btnCollect = Localize(DialogTemplates::AddButton(f.panel, "BtnCollect", "", {-210, -380}, "button_blue"),
-                                  "tag_collect", "Collect");
-    dialog->btnRevive = Localize(DialogTemplates::AddButton(f.panel, "BtnRevive", "", {210, -380}, "button_green"),
-                                 "tag_revive", "Revive");
+    DialogFrame f;
+    engine::Button* revive =
+        BuildResultDialog<FailDialog>(f, "tag_failed", "Defeated", "BtnRevive", "tag_revive", "Revive");
+    static_cast<FailDialog*>(f.dialog)->btnRevive = revive;
     return f.root;
 }
 
