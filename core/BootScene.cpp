@@ -88,8 +88,9 @@ void BootScene::Build() {
 
     engine::Text* percent = engine::UiFactory::CreateText("ProgressText", root, "0%", 52, {0, -510}, {600, 80},
                                                           engine::TextAnchor::MiddleCenter, Color::White());
-    engine::UiFactory::CreateText("Caption", root, "Loading", 40, {0, -700}, {600, 70},
-                                  engine::TextAnchor::MiddleCenter, kCaption);
+    DialogTemplates::Localize(engine::UiFactory::CreateText("Caption", root, "", 40, {0, -700}, {600, 70},
+                                                            engine::TextAnchor::MiddleCenter, kCaption),
+                              "tag_loading", "Loading");
 
     Loading* loading = root->AddComponent<Loading>();
     loading->imgProgress = fill;

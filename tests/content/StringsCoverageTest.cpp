@@ -3,7 +3,10 @@
 // shipped string tables, "strings-en" and "strings-zh".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +46,28 @@ TagUses TagsOfTablesAndCode() {
     return uses;
 }
 
+// Tags the screens name as literals ("tag_collect") in the game's sources, with the
+// file and line of their first use.
+TagUses TagsNamedInSources() {
+    TagUses uses;
+    const std::filesystem::path root = std::filesystem::path(GEARFRONT_TEST_DIR).parent_path();
+    const std::regex literal("\"(tag_[A-Za-z0-9_]+)\"");
+    for (const char* dir : {"app", "accounts", "battle", "core", "devtools", "home", "services", "shell", "ui"}) {
+        if (!std::filesystem::is_directory(root / dir)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream file(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(file, line); ++number)
+                for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m)
+                    uses.emplace((*m)[1].str(), std::filesystem::relative(entry.path(), root).string() + ":" +
+                                                    std::to_string(number));
+        }
+    }
+    return uses;
+}
+
 std::set<std::string> TagsOfStringTable(const std::string& name) {
     std::set<std::string> tags;
     pugi::xml_document doc;
@@ -73,6 +98,16 @@ TEST_F(Strings, EveryTagOfTheTablesAndTheCodeIsInBothLanguages) {
     for (const char* table : {"strings-en", "strings-zh"}) {
         const std::set<std::string> tags = TagsOfStringTable(table);
         ASSERT_FALSE(tags.empty()) << table << " did not load";
+        for (const auto& [tag, where] : uses)
+            EXPECT_TRUE(tags.count(tag)) << "\"" << tag << "\" (" << where << ") is missing from " << table;
+    }
+}
+
+TEST_F(Strings, EveryTagTheScreensNameIsInBothLanguages) {
+    const TagUses uses = TagsNamedInSources();
+    ASSERT_FALSE(uses.empty());
+    for (const char* table : {"strings-en", "strings-zh"}) {
+        const std::set<std::string> tags = TagsOfStringTable(table);
         for (const auto& [tag, where] : uses)
             EXPECT_TRUE(tags.count(tag)) << "\"" << tag << "\" (" << where << ") is missing from " << table;
     }
