@@ -6,6 +6,7 @@
 #include "battle/ActorBaseItem.h"
 #include "battle/InGameSceneHooks.h"
 #include "battle/InGameSystem.h"
+#include "battle/LaneWeaponSupport.h"
 #include "core/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprites.h"
@@ -152,7 +153,7 @@ void ActorItem::HandleMove() {
     ActorModel* m = actorModel();
     if (!body || !m) return;
     // The position is free again; the unit stays upright.
-    body->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    LaneWeaponSupport::KeepUpright(body);
     body->SetVelocity(m->moveDirection * m->Data->moveSpeed);
 }
 
@@ -307,12 +308,7 @@ bool ActorItem::IsCompletelyOnScreen() const {
 }
 
 bool ActorItem::IsCompletelyOffScreen() const {
-    const engine::BoxCollider2D* box = boxCollider_.get();
-    if (!box) return false;
-    const engine::Bounds b = box->bounds();
-    const engine::Camera& cam = MainCamera();
-    const Vector3 lo = cam.WorldToViewportPoint(b.min()), hi = cam.WorldToViewportPoint(b.max());
-    return lo.x > 1.0f || hi.x < 0.0f || hi.y < 0.0f || lo.y > 1.0f;
+    return LaneWeaponSupport::IsCompletelyOffScreen(boxCollider_.get());
 }
 
 float ActorItem::GetScreenEdgeX(float direction) const {
