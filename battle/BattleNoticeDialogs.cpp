@@ -96,35 +96,53 @@ T* Localize(T* label, const char* tag, const char* fallback) {
     return DialogTemplates::Localize(label, tag, fallback);
 }
 
-engine::GameObject* BuildNoAttackerGearNotice() {
+struct NoticeButton {
+    const char* name;
+    const char* sprite;
+    const char* tag;
+    const char* fallback;
+};
+
+template <class T>
+struct Notice {
+    engine::GameObject* root;
+    T* dialog;
+    engine::Button* left;
+    engine::Button* right;
+};
+
+// The layout both notices share: a title, a text and two buttons side by side under it.
+template <class T>
+Notice<T> BuildNotice(const char* titleTag, const char* title, const char* textTag, const char* text,
+                      const NoticeButton& left, const NoticeButton& right) {
     const Vector2 size{880, 640};
-    DialogFrame f = DialogTemplates::BuildFrame<NoAttackerGearNoticeDialog>(size, "");
-    Localize(f.title, "tag_tips", "Notice");
-    auto* dialog = static_cast<NoAttackerGearNoticeDialog*>(f.dialog);
-    Localize(DialogTemplates::AddText(f.panel, "Text", "", 46, {0, 40}, {size.x - 120, 300}), "tag_no_attacker_notice",
-             "None of your attacking gears is powered. Fight anyway?");
-    engine::Button* close = Localize(DialogTemplates::AddButton(f.panel, "BtnClose", "", {-200, -225}, "button_red"),
-                                     "tag_cancel", "Cancel");
-    dialog->_closeButtons.push_back(close);
-    dialog->btnContinue =
-        Localize(DialogTemplates::AddButton(f.panel, "BtnContinue", "", {200, -225}, "button_green"), "tag_continue",
-                 "Continue");
-    return f.root;
+    DialogFrame f = DialogTemplates::BuildFrame<T>(size, "");
+    Localize(f.title, titleTag, title);
+    Localize(DialogTemplates::AddText(f.panel, "Text", "", 46, {0, 40}, {size.x - 120, 300}), textTag, text);
+    auto button = [&f](const NoticeButton& b, float x) {
+        return Localize(DialogTemplates::AddButton(f.panel, b.name, "", {x, -225}, b.sprite), b.tag, b.fallback);
+    };
+    engine::Button* l = button(left, -200);
+    engine::Button* r = button(right, 200);
+    return {f.root, static_cast<T*>(f.dialog), l, r};
+}
+
+engine::GameObject* BuildNoAttackerGearNotice() {
+    const auto n = BuildNotice<NoAttackerGearNoticeDialog>(
+        "tag_tips", "Notice", "tag_no_attacker_notice", "None of your attacking gears is powered. Fight anyway?",
+        {"BtnClose", "button_red", "tag_cancel", "Cancel"}, {"BtnContinue", "button_green", "tag_continue", "Continue"});
+    n.dialog->_closeButtons.push_back(n.left);
+    n.dialog->btnContinue = n.right;
+    return n.root;
 }
 
 engine::GameObject* BuildExitGame() {
-    const Vector2 size{880, 640};
-    DialogFrame f = DialogTemplates::BuildFrame<ExitGameDialog>(size, "");
-    Localize(f.title, "tag_end_run", "End run");
-    auto* dialog = static_cast<ExitGameDialog*>(f.dialog);
-    Localize(DialogTemplates::AddText(f.panel, "Text", "", 46, {0, 40}, {size.x - 120, 300}), "tag_run_will_over",
-             "Your run will be over. Leave anyway?");
-    dialog->btCancel = Localize(DialogTemplates::AddButton(f.panel, "BtnCancel", "", {-200, -225}, "button_green"),
-                                "tag_cancel", "Cancel");
-    dialog->btnExitGame =
-        Localize(DialogTemplates::AddButton(f.panel, "BtnExitGame", "", {200, -225}, "button_red"), "tag_exit_game",
-                 "Exit game");
-    return f.root;
+    const auto n = BuildNotice<ExitGameDialog>(
+        "tag_end_run", "End run", "tag_run_will_over", "Your run will be over. Leave anyway?",
+        {"BtnCancel", "button_green", "tag_cancel", "Cancel"}, {"BtnExitGame", "button_red", "tag_exit_game", "Exit game"});
+    n.dialog->btCancel = n.left;
+    n.dialog->btnExitGame = n.right;
+    return n.root;
 }
 
 engine::GameObject* BuildBossInfo() {
