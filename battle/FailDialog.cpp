@@ -60,23 +60,9 @@ void FailDialog::HandleClaimRewards() {
     SetEndGame(false);
 }
 
-void FailDialog::OnEnable() {
-    engine::Handle<FailDialog> self(this);
-    if (engine::Button* b = btnRevive.get())
-        reviveListener_ = b->onClick.AddListener([self] {
-            if (FailDialog* d = self.get()) d->ClickRevive();
-        });
-    if (engine::Button* b = btnCollect.get())
-        collectListener_ = b->onClick.AddListener([self] {
-            if (FailDialog* d = self.get()) d->ClickCollect();
-        });
-}
+engine::Button* FailDialog::SecondButton() const { return btnRevive.get(); }
 
-void FailDialog::OnDisable() {
-    if (engine::Button* b = btnRevive.get()) b->onClick.RemoveListener(reviveListener_);
-    if (engine::Button* b = btnCollect.get()) b->onClick.RemoveListener(collectListener_);
-    reviveListener_ = collectListener_ = 0;
-}
+void FailDialog::ClickSecond() { ClickRevive(); }
 
 void FailDialog::ClickRevive() {
     if (!IsListed() || !App::Instance().GetSystem<InGameSystem>().CanShowRevive()) return;

@@ -5,44 +5,29 @@
 #include <functional>
 #include <string>
 
-#include "core/Dialog.h"
-#include "engine/scene/Handle.h"
+#include "battle/ResultDialog.h"
 
-namespace engine {
-class Button;
-}
-class LevelData;
-class ResultProgressPanel;
-class ResultRewardPanel;
-
-class FailDialog : public Pellam::Dialog::Dialog {
+class FailDialog : public ResultDialog {
     GF_COMPONENT(FailDialog, "FailDialog")
 
 public:
-    engine::Handle<ResultProgressPanel> progressPanel;
-    engine::Handle<ResultRewardPanel> rewardPanel;
     engine::Handle<engine::Button> btnRevive;
-    engine::Handle<engine::Button> btnCollect;
-    const LevelData* levelData = nullptr;
     const LevelData* firstRoundData = nullptr;
     std::function<void()> onRevive;
     std::function<void()> onFailBackHome;
 
     void Show(const LevelData* levelData, std::function<void()> onRevive, std::function<void()> onFailBackHome);
     void ClickRevive();
-    void ClickCollect();
+    void ClickCollect() override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    engine::Button* SecondButton() const override;
+    void ClickSecond() override;
 
 private:
     void HandleClaimRewards();
     void Grant();
 
-    int reviveListener_ = 0;
-    int collectListener_ = 0;
-    int showing_ = 0;
     static constexpr float kUnplaced = -1e9f;
     float collectX_ = kUnplaced;  // the template's place of collect beside revive
 };

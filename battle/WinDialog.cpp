@@ -32,29 +32,15 @@ void WinDialog::HandleClaimRewards(const std::string& from, bool isDouble) {
     game.BackHomeReleaseRewards = levelData->GetLevelWinRewardDatas();
 }
 
-void WinDialog::OnEnable() {
-    engine::Handle<WinDialog> self(this);
-    if (engine::Button* b = btnCollect.get())
-        collectListener_ = b->onClick.AddListener([self] {
-            if (WinDialog* d = self.get()) d->ClickCollect();
-        });
-    if (engine::Button* b = btnCollectDouble.get())
-        doubleListener_ = b->onClick.AddListener([self] {
-            if (WinDialog* d = self.get()) d->ClickCollectDouble();
-        });
-}
-
-void WinDialog::OnDisable() {
-    if (engine::Button* b = btnCollect.get()) b->onClick.RemoveListener(collectListener_);
-    if (engine::Button* b = btnCollectDouble.get()) b->onClick.RemoveListener(doubleListener_);
-    collectListener_ = doubleListener_ = 0;
-}
-
 void WinDialog::ClickCollect() {
     if (!IsListed()) return;
     DeactivateDirectly();
     BackHome();
 }
+
+engine::Button* WinDialog::SecondButton() const { return btnCollectDouble.get(); }
+
+void WinDialog::ClickSecond() { ClickCollectDouble(); }
 
 void WinDialog::ClickCollectDouble() {
     if (!IsListed() || doubleClaimed_) return;

@@ -4,43 +4,27 @@
 // either way it then goes home.
 #include <string>
 
-#include "core/Dialog.h"
-#include "engine/scene/Handle.h"
+#include "battle/ResultDialog.h"
 
-namespace engine {
-class Button;
-}
-class LevelData;
-class ResultProgressPanel;
-class ResultRewardPanel;
-
-class WinDialog : public Pellam::Dialog::Dialog {
+class WinDialog : public ResultDialog {
     GF_COMPONENT(WinDialog, "WinDialog")
 
 public:
-    engine::Handle<ResultProgressPanel> progressPanel;
-    engine::Handle<ResultRewardPanel> rewardPanel;
     engine::Handle<engine::Button> btnCollectDouble;
-    engine::Handle<engine::Button> btnCollect;
-    const LevelData* levelData = nullptr;
 
     void Show(const LevelData* levelData);
-    void ClickCollect();
+    void ClickCollect() override;
     void ClickCollectDouble();
     // Whether the ad's second grant was made for this showing.
     bool DoubleClaimed() const { return doubleClaimed_; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    engine::Button* SecondButton() const override;
+    void ClickSecond() override;
 
 private:
     void HandleClaimRewards(const std::string& from, bool isDouble);
     void BackHome();
 
-    int collectListener_ = 0;
-    int doubleListener_ = 0;
     bool doubleClaimed_ = false;
-    // Raised at every showing: an ad completion meant for an earlier showing is ignored.
-    int showing_ = 0;
 };
