@@ -14,39 +14,15 @@
 #include "engine/formats/StringFormat.h"
 #include "services/IAD.h"
 #include "services/TrackingManager.h"
+#include "support/HeldAds.h"
 #include "ui/FloatingWindow.h"
 #include "ui/ItemFlyAnim.h"
 #include "core/PoolManager.h"
 
 namespace battle_test {
 
-// Rewarded and interstitial shows stay open until Finish.
-struct HeldAds final : IAD {
-    int rewardedShows = 0;
-    int interstitialShows = 0;
-    ADCallback pending;
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    bool IsBannerShowing() override { return false; }
-    void ShowInterstitialAds(const std::string&, ADCallback cb) override {
-        ++interstitialShows;
-        if (cb) cb(true);
-    }
-    void ShowRewardedAd(const std::string&, ADCallback cb) override {
-        ++rewardedShows;
-        pending = std::move(cb);
-    }
-    bool IsInterstitialReady() override { return true; }
-    bool IsRewardedAdReady() override { return true; }
-    void ShowMRec() override {}
-    void HideMRec() override {}
-    bool IsMRecShowing() override { return false; }
-    void Finish(bool result) {
-        auto cb = std::move(pending);
-        pending = nullptr;
-        if (cb) cb(result);
-    }
-};
+// Rewarded shows stay open until Finish; interstitials complete at once.
+using test_support::HeldAds;
 
 // The rules open the dialogs through the scene's hooks, as the battle scene does.
 class DialogHooks final : public InGameHooks {
@@ -70,6 +46,7 @@ protected:
         WriteLongChapter();
         LevelConfig::ClearCache();
         auto held = std::make_unique<HeldAds>();
+        held->interstitialsAtOnce = true;
         ads = held.get();
         IADDelegate::SetDelegate(std::move(held));
         engine::GameObject::Create("_tracking")->AddComponent<TrackingManager>();

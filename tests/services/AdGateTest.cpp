@@ -5,44 +5,13 @@
 #include "services/ADSystem.h"
 #include "services/IAD.h"
 #include "services/OrvaneApp.h"
+#include "support/HeldAds.h"
 #include "ui/FloatingWindow.h"
 
 using namespace game_test;
 
-namespace {
-
-// An ad back end whose shows stay open until the test completes them.
-struct FakeAds final : IAD {
-    bool interstitialReady = true;
-    bool rewardedReady = true;
-    int interstitialShows = 0;
-    int rewardedShows = 0;
-    std::vector<std::string> banner;
-    ADCallback pending;
-    void ShowBanner() override { banner.push_back("show"); }
-    void HideBanner() override { banner.push_back("hide"); }
-    bool IsBannerShowing() override { return false; }
-    void ShowInterstitialAds(const std::string&, ADCallback cb) override {
-        ++interstitialShows;
-        pending = std::move(cb);
-    }
-    void ShowRewardedAd(const std::string&, ADCallback cb) override {
-        ++rewardedShows;
-        pending = std::move(cb);
-    }
-    bool IsInterstitialReady() override { return interstitialReady; }
-    bool IsRewardedAdReady() override { return rewardedReady; }
-    void ShowMRec() override {}
-    void HideMRec() override {}
-    bool IsMRecShowing() override { return false; }
-    void Finish(bool result) {
-        auto cb = std::move(pending);
-        pending = nullptr;
-        if (cb) cb(result);
-    }
-};
-
-}  // namespace
+// An ad back end whose shows, interstitials too, stay open until the test completes them.
+using FakeAds = test_support::HeldAds;
 
 class AdGate : public GameTest {
 protected:
