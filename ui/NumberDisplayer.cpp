@@ -51,99 +51,76 @@ engine::Routine CountRise(Displayer* d, V old, V now, V near, V far, SpeedOf spe
 
 }  // namespace
 
-// ---- IntNumberDisplayer ----
+// ---- NumberDisplayerBase ----
 
-NumberDisplayerConfig& IntNumberDisplayer::Config() const {
+template <class Display, class V>
+NumberDisplayerConfig& NumberDisplayerBase<Display, V>::Config() const {
     return _config ? *_config : NumberDisplayerConfig::Instance();
 }
 
-std::string IntNumberDisplayer::FormatValue(int value) const { return DataFormater::GetFormatNum(value, _useFormat); }
+template <class Display, class V>
+void NumberDisplayerBase<Display, V>::OnEnable() {
+    ChangeDirect(_number);
+}
 
-void IntNumberDisplayer::OnEnable() { ChangeDirect(_number); }
-
-void IntNumberDisplayer::SetNumber(int value) {
+template <class Display, class V>
+void NumberDisplayerBase<Display, V>::SetNumber(V value) {
     if (value == _number) return;
-    const int old = _number;
+    const V old = _number;
     _number = value;
     ShowChange(old, value);
 }
 
-void IntNumberDisplayer::ResetNumber(int value) {
+template <class Display, class V>
+void NumberDisplayerBase<Display, V>::ResetNumber(V value) {
     _number = value;
-    HandleOldAnim();
+    self().HandleOldAnim();
     ChangeDirect(value);
 }
 
-void IntNumberDisplayer::ChangeDirect(int value) {
-    if (engine::Text* text = _text.Get(gameObject())) text->SetText(FormatValue(value));
+template <class Display, class V>
+void NumberDisplayerBase<Display, V>::ChangeDirect(V value) {
+    if (engine::Text* text = _text.Get(gameObject())) text->SetText(self().FormatValue(value));
 }
 
-void IntNumberDisplayer::HandleOldAnim() {
-    if (!gameObject()->activeInHierarchy()) return;
-    if (_count.IsRunning()) StopRoutine(_count);
-    _count = {};
-}
-
-void IntNumberDisplayer::ShowChange(int oldValue, int newValue) {
-    if (newValue < oldValue || !enabled() || !gameObject()->activeSelf() || !gameObject()->activeInHierarchy()) {
-        if (_count.IsRunning()) _count.Stop();
-        _count = {};
-        ChangeDirect(newValue);
-        return;
-    }
-    HandleOldAnim();
-    try {
-        _count = StartRoutine(CountRise(this, oldValue, newValue, 3, 40,
-                                        [this](DisplaySpeedType type) { return Config().GetIntSpeedData(type); }));
-    } catch (const std::out_of_range& e) {
-        // The number is stored; the text keeps what it showed.
-        engine::Log::Error(std::string("IntNumberDisplayer: ") + e.what());
-    }
-}
-
-// ---- FloatNumberDisplayer ----
-
-NumberDisplayerConfig& FloatNumberDisplayer::Config() const {
-    return _config ? *_config : NumberDisplayerConfig::Instance();
-}
-
-std::string FloatNumberDisplayer::FormatValue(float value) { return engine::StringFormat("{0:0.00}", value); }
-
-void FloatNumberDisplayer::OnEnable() { ChangeDirect(_number); }
-
-void FloatNumberDisplayer::SetNumber(float value) {
-    if (value == _number) return;
-    const float old = _number;
-    _number = value;
-    ShowChange(old, value);
-}
-
-void FloatNumberDisplayer::ResetNumber(float value) {
-    _number = value;
-    HandleOldAnim();
-    ChangeDirect(value);
-}
-
-void FloatNumberDisplayer::ChangeDirect(float value) {
-    if (engine::Text* text = _text.Get(gameObject())) text->SetText(FormatValue(value));
-}
-
-void FloatNumberDisplayer::HandleOldAnim() {
+template <class Display, class V>
+void NumberDisplayerBase<Display, V>::StopCount() {
     if (_count.IsRunning()) _count.Stop();
     _count = {};
 }
 
-void FloatNumberDisplayer::ShowChange(float oldValue, float newValue) {
-    if (newValue < oldValue || !isActiveAndEnabled()) {
-        HandleOldAnim();
+template <class Display, class V>
+void NumberDisplayerBase<Display, V>::ShowChange(V oldValue, V newValue) {
+    StopCount();
+    if (newValue < oldValue || !self().CountsNow()) {
         ChangeDirect(newValue);
         return;
     }
-    HandleOldAnim();
     try {
-        _count = StartRoutine(CountRise(this, oldValue, newValue, 0.03f, 0.4f,
-                                        [this](DisplaySpeedType type) { return Config().GetFloatSpeedData(type); }));
+        _count = StartRoutine(CountRise(&self(), oldValue, newValue, Display::kNear, Display::kFar,
+                                        [this](DisplaySpeedType type) { return self().SpeedOf(type); }));
     } catch (const std::out_of_range& e) {
-        engine::Log::Error(std::string("FloatNumberDisplayer: ") + e.what());
+        // The number is stored; the text keeps what it showed.
+        engine::Log::Error(Display::StaticType().fullName + ": " + e.what());
     }
 }
+
+template class NumberDisplayerBase<IntNumberDisplayer, int>;
+template class NumberDisplayerBase<FloatNumberDisplayer, float>;
+
+// ---- IntNumberDisplayer ----
+
+std::string IntNumberDisplayer::FormatValue(int value) const { return DataFormater::GetFormatNum(value, _useFormat); }
+
+bool IntNumberDisplayer::CountsNow() const {
+    return enabled() && gameObject()->activeSelf() && gameObject()->activeInHierarchy();
+}
+
+void IntNumberDisplayer::HandleOldAnim() {
+    if (!gameObject()->activeInHierarchy()) return;
+    StopCount();
+}
+
+// ---- FloatNumberDisplayer ----
+
+std::string FloatNumberDisplayer::FormatValue(float value) { return engine::StringFormat("{0:0.00}", value); }
