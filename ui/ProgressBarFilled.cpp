@@ -22,23 +22,36 @@ void AfterMove(Bar& bar, float start, float target) {
     }
 }
 
+}  // namespace
+
+// ---- FilledBarBase ----
+
 // A changed target starts the bar; the same target as now leaves it as it is.
 template <class Bar>
-void Retarget(Bar& bar, float percentage) {
-    if (percentage == bar._currentTargetPercentage) return;
-    bar.SetEnabled(true);
-    bar._currentTargetPercentage = percentage;
+void FilledBarBase<Bar>::UpdateProgress(float percentage) {
+    if (percentage == _currentTargetPercentage) return;
+    SetEnabled(true);
+    _currentTargetPercentage = percentage;
 }
 
-// One frame's move of the shown value towards the target, shown through `show`.
-template <class Bar, class Show>
-void Glide(Bar& bar, Show&& show) {
+template <class Bar>
+void FilledBarBase<Bar>::Reset(float percentage) {
+    UpdateProgress(percentage);
+    self().SetShown(percentage);
+}
+
+// One frame's move of the shown value towards the target.
+template <class Bar>
+void FilledBarBase<Bar>::Update() {
+    Bar& bar = self();
+    if (!bar.HasBar()) return;
     const float start = bar.CurrentPercentage();
-    show(ProgressGlide::Arrive(start, bar._currentTargetPercentage, bar._barMoveSpeed * engine::Time::deltaTime()));
-    AfterMove(bar, start, bar._currentTargetPercentage);
+    bar.SetShown(ProgressGlide::Arrive(start, _currentTargetPercentage, _barMoveSpeed * engine::Time::deltaTime()));
+    AfterMove(bar, start, _currentTargetPercentage);
 }
 
-}  // namespace
+template class FilledBarBase<ProgressBarFilled>;
+template class FilledBarBase<ProgressSliderBarFilled>;
 
 // ---- ProgressBarFilled ----
 
@@ -47,20 +60,10 @@ float ProgressBarFilled::CurrentPercentage() const {
     return image ? image->fillAmount() : 0.0f;
 }
 
+bool ProgressBarFilled::HasBar() const { return _rectBar.get() != nullptr; }
+
 void ProgressBarFilled::SetShown(float value) {
     if (engine::Image* image = _rectBar.get()) image->SetFillAmount(value);
-}
-
-void ProgressBarFilled::Reset(float percentage) {
-    Retarget(*this, percentage);
-    SetShown(percentage);
-}
-
-void ProgressBarFilled::UpdateProgress(float percentage) { Retarget(*this, percentage); }
-
-void ProgressBarFilled::Update() {
-    if (!_rectBar.get()) return;
-    Glide(*this, [this](float value) { SetShown(value); });
 }
 
 // ---- ProgressSliderBarFilled ----
@@ -70,18 +73,8 @@ float ProgressSliderBarFilled::CurrentPercentage() const {
     return slider ? slider->value() : 0.0f;
 }
 
+bool ProgressSliderBarFilled::HasBar() const { return _sliderBar.get() != nullptr; }
+
 void ProgressSliderBarFilled::SetShown(float value) {
     if (engine::Slider* slider = _sliderBar.get()) slider->SetValue(value);
-}
-
-void ProgressSliderBarFilled::Reset(float percentage) {
-    Retarget(*this, percentage);
-    SetShown(percentage);
-}
-
-void ProgressSliderBarFilled::UpdateProgress(float percentage) { Retarget(*this, percentage); }
-
-void ProgressSliderBarFilled::Update() {
-    if (!_sliderBar.get()) return;
-    Glide(*this, [this](float value) { SetShown(value); });
 }

@@ -16,17 +16,17 @@ class Image;
 class Slider;
 }  // namespace engine
 
-class ProgressBarFilled : public engine::Component {
-    GF_COMPONENT(ProgressBarFilled, "ProgressBarFilled")
-
+// What both fill bars share: the events, the speed, the target and the glide.
+// `Bar` supplies CurrentPercentage(), SetShown(value) and HasBar() (whether its
+// image or slider is set).
+template <class Bar>
+class FilledBarBase : public engine::Component {
 public:
     engine::Event<> OnProgressOver;
     engine::Event<> OnProgressStop;
-    engine::Handle<engine::Image> _rectBar;
     float _barMoveSpeed = 1.0f;  // fill per second: 1 = empty to full in one second
     float _currentTargetPercentage = 0.0f;
 
-    float CurrentPercentage() const;
     // Shows `percentage` at once; a changed target also starts the bar.
     void Reset(float percentage);
     // A new target; the same target as now does nothing.
@@ -36,26 +36,37 @@ protected:
     void Update() override;
 
 private:
-    void SetShown(float value);
+    Bar& self() { return static_cast<Bar&>(*this); }
 };
 
-class ProgressSliderBarFilled : public engine::Component {
+class ProgressBarFilled : public FilledBarBase<ProgressBarFilled> {
+    GF_COMPONENT(ProgressBarFilled, "ProgressBarFilled")
+
+public:
+    engine::Handle<engine::Image> _rectBar;
+
+    float CurrentPercentage() const;
+
+private:
+    friend class FilledBarBase<ProgressBarFilled>;
+    void SetShown(float value);
+    bool HasBar() const;
+};
+
+class ProgressSliderBarFilled : public FilledBarBase<ProgressSliderBarFilled> {
     GF_COMPONENT(ProgressSliderBarFilled, "ProgressSliderBarFilled")
 
 public:
-    engine::Event<> OnProgressOver;
-    engine::Event<> OnProgressStop;
     engine::Handle<engine::Slider> _sliderBar;
-    float _barMoveSpeed = 1.0f;
-    float _currentTargetPercentage = 0.0f;
 
     float CurrentPercentage() const;
-    void Reset(float percentage);
-    void UpdateProgress(float percentage);
-
-protected:
-    void Update() override;
 
 private:
+    friend class FilledBarBase<ProgressSliderBarFilled>;
     void SetShown(float value);
+    bool HasBar() const;
 };
+
+// Both are instantiated once, in ProgressBarFilled.cpp.
+extern template class FilledBarBase<ProgressBarFilled>;
+extern template class FilledBarBase<ProgressSliderBarFilled>;
