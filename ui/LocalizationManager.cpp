@@ -47,10 +47,7 @@ void LocalizationManager::Init() {
     if (!IsKnownLanguage(code)) {
         engine::Log::Error("[Localization] stored language \"" + Printable(code) +
                            "\" is not in the language list, using \"en\"");
-        ReadFormXML(LocalizationModel::EnglishLanguageCode, document);
-        model_->IsReadSuccess = false;
-        model_->SetLanguage(LocalizationModel::EnglishLanguageCode, RootOf(document),
-                            LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode), defer);
+        UseEnglishInstead(defer);
         return;
     }
     model_->IsReadSuccess = ReadFormXML(code, document);
@@ -86,6 +83,14 @@ bool LocalizationManager::ReadFormXML(const std::string& langCode, std::optional
     return found;
 }
 
+void LocalizationManager::UseEnglishInstead(bool deferEvent) {
+    std::optional<engine::XmlDocument> document;
+    ReadFormXML(LocalizationModel::EnglishLanguageCode, document);
+    model_->IsReadSuccess = false;
+    model_->SetLanguage(LocalizationModel::EnglishLanguageCode, RootOf(document),
+                        LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode), deferEvent);
+}
+
 engine::XmlElement LocalizationManager::RootOf(const std::optional<engine::XmlDocument>& document) {
     if (!document) return {};
     engine::XmlElement root = document->Root();
@@ -101,10 +106,7 @@ void LocalizationManager::SetLanguage(const std::string& code) {
     if (!IsKnownLanguage(code)) {
         engine::Log::Error("[Localization] language \"" + Printable(code) +
                            "\" is not in the language list, using \"en\"");
-        ReadFormXML(LocalizationModel::EnglishLanguageCode, document);
-        model_->IsReadSuccess = false;
-        model_->SetLanguage(LocalizationModel::EnglishLanguageCode, RootOf(document),
-                            LocalizationConfig::Instance().GetLanguage(LocalizationModel::EnglishLanguageCode));
+        UseEnglishInstead(false);
         return;
     }
     model_->IsReadSuccess = ReadFormXML(code, document);

@@ -58,6 +58,9 @@ private:
     LocalizationManager();
     // The root element "Resources" of a parsed table (a null element when absent).
     static engine::XmlElement RootOf(const std::optional<engine::XmlDocument>& document);
+    // In place of a code outside the language list: loads and makes English current
+    // (the read counts as failed), raising the language event as SetLanguage does.
+    void UseEnglishInstead(bool deferEvent);
 
     std::unique_ptr<LocalizationModel> model_;
     bool constructing_ = false;
