@@ -7,14 +7,7 @@
 
 void GameChestDialog::Show(const std::vector<RewardData>& rewardDatas, std::function<void()> onClose) {
     OnClose = std::move(onClose);
-    for (size_t i = 0; i < rewardItems.size(); ++i) {
-        RewardItem* cell = rewardItems[i].get();
-        if (!cell) continue;
-        const bool shown = i < rewardDatas.size();
-        cell->gameObject()->SetActive(shown);
-        if (shown) cell->Show(rewardDatas[i]);
-    }
-    if (cellSpacing > 0.0f) LayOutShownCells(rewardItems, cellSpacing);
+    ShowRewardCells(rewardItems, rewardDatas, cellSpacing);
     Activate();
     RewardClaimHandle::ClaimRewards(rewardDatas, "Level", false, false, false);
 }

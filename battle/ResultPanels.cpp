@@ -31,14 +31,7 @@ void ResultRewardPanel::Show(const std::vector<RewardData>& rewardDatas) {
     if (rewardDatas.size() > rewardItems.size())
         engine::Log::Error(engine::StringFormat("ResultRewardPanel: {0} rewards for {1} cells; the rest are not shown",
                                                 rewardDatas.size(), rewardItems.size()));
-    for (size_t i = 0; i < rewardItems.size(); ++i) {
-        RewardItem* cell = rewardItems[i].get();
-        if (!cell) continue;
-        const bool shown = i < rewardDatas.size();
-        cell->gameObject()->SetActive(shown);
-        if (shown) cell->Show(rewardDatas[i]);
-    }
-    if (cellSpacing > 0.0f) LayOutShownCells(rewardItems, cellSpacing);
+    ShowRewardCells(rewardItems, rewardDatas, cellSpacing);
 }
 
 float ResultProgressPanel::Fraction(bool isWin, int nowWave, int maxWave) {
@@ -101,6 +94,18 @@ void ResultProgressPanel::Show(bool isWin, int nowWave, int maxWave) {
             first = false;
         }
     sequence_.SetLink(gameObject());
+}
+
+void ShowRewardCells(const std::vector<engine::Handle<RewardItem>>& cells, const std::vector<RewardData>& rewardDatas,
+                     float spacing) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        RewardItem* cell = cells[i].get();
+        if (!cell) continue;
+        const bool shown = i < rewardDatas.size();
+        cell->gameObject()->SetActive(shown);
+        if (shown) cell->Show(rewardDatas[i]);
+    }
+    if (spacing > 0.0f) LayOutShownCells(cells, spacing);
 }
 
 void LayOutShownCells(const std::vector<engine::Handle<RewardItem>>& cells, float spacing) {

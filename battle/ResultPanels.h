@@ -49,6 +49,10 @@ public:
 
 // Centres the shown cells on their parent, `spacing` apart.
 void LayOutShownCells(const std::vector<engine::Handle<RewardItem>>& cells, float spacing);
+// Shows one reward per cell, in order, hides the cells left over and, with a
+// positive spacing, centres the shown ones.
+void ShowRewardCells(const std::vector<engine::Handle<RewardItem>>& cells, const std::vector<RewardData>& rewardDatas,
+                     float spacing);
 
 class ResultProgressPanel : public engine::Component {
     GF_COMPONENT(ResultProgressPanel, "ResultProgressPanel")
