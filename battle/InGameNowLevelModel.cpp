@@ -6,7 +6,6 @@
 void InGameNowLevelModel::Reset(float baseHP) {
     placeItems.clear();
     gearItems.clear();
-    selectedGear.Reset();
     soliderItems.clear();
     enemyItems.clear();
     gearWeaponItems.clear();
@@ -14,15 +13,8 @@ void InGameNowLevelModel::Reset(float baseHP) {
     playerBaseHP = baseHP;
     ingameMoney = StartInGameMoney;
     round = 1;
-    nowRoundPassTime = 0.0f;
-    normalEnemyRemainBornCount = 0;
-    eliteEnemyRemainBornCount = 0;
-    lastBornEnemyTime = 0.0f;
-    lastBossWheelBornTime = 0.0f;
-    dieEnemyCount = 0;
-    remainEnemyIngameMoneyCount = 0;
     hasRevive = false;
-    ResetAllGears();
+    ResetRound();  // the selection and the round's timers and counts
 }
 
 void InGameNowLevelModel::ResetRound() {
