@@ -20,22 +20,6 @@
 
 using Pellam::Dialog::DialogManager;
 
-namespace {
-
-// Puts the tutorial back to its first step while it is not finished.
-template <class Guide>
-void ResetUnfinishedGuide(Guide& guide) {
-    if constexpr (requires { guide.CheckGuideFinish(); }) {
-        guide.CheckGuideFinish();
-    } else {
-        if (guide.IsFinishGuide()) return;
-        guide.Model().Reset();
-        guide.firstLevelGuideFinish.SetValue(false);
-    }
-}
-
-}  // namespace
-
 bool Loading::IsNetworkReachability() {
     const engine::Reachability r = engine::Device::InternetReachability();
     return r == engine::Reachability::ViaCarrierData || r == engine::Reachability::ViaLocalNetwork;
@@ -135,7 +119,7 @@ void Loading::EnterFirstScene() {
     if (guide.IsFinishGuide()) {
         app.EnterHome();
     } else {
-        ResetUnfinishedGuide(guide);
+        guide.CheckGuideFinish();  // the tutorial starts again from its first step
         app.EnterGame();
     }
 }
