@@ -82,11 +82,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         engine::Paths::SetResourcesDir({});
-        content_test::ClearTableCaches();
+        ClearAllTableCaches();  // every table is read again on the next access
         MissionConfig::ClearCache();
     }
     void TearDown() override {
-        content_test::ClearTableCaches();
+        ClearAllTableCaches();
         MissionConfig::ClearCache();
         GameTest::TearDown();
     }

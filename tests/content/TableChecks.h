@@ -28,11 +28,6 @@ inline const std::vector<int>& BattleConstantIds() {
     return ids;
 }
 
-// Every table is read again from the resources on the next access.
-inline void ClearTableCaches() {
-    ClearAllTableCaches();
-}
-
 class TableChecks {
 public:
     std::vector<std::string> Run() {

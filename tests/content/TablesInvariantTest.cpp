@@ -24,10 +24,10 @@ class Tables : public game_test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        content_test::ClearTableCaches();
+        ClearAllTableCaches();  // every table is read again on the next access
     }
     void TearDown() override {
-        content_test::ClearTableCaches();
+        ClearAllTableCaches();
         GameTest::TearDown();
     }
 };
