@@ -86,6 +86,9 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> T* GetOrAddComponent();
     template <class T> std::vector<T*> GetComponents() const;
+    // Calls f(T*) for every live T on this object in order, building no list
+    // (for walks that run every frame). Components added meanwhile are seen too.
+    template <class T, class F> void ForEachComponent(F&& f) const;
     // Self first, then depth-first descendants; active ones unless includeInactive.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
@@ -165,10 +168,18 @@ T* GameObject::GetOrAddComponent() {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (!c->IsDestroyed())
-            if (T* t = detail::CachedCast<T>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&out](T* t) { out.push_back(t); });
     return out;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& f) const {
+    // By index: f may add components to this object.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->IsDestroyed())
+            if (T* t = detail::CachedCast<T>(c)) f(t);
+    }
 }
 
 template <class T, class U>

@@ -51,7 +51,7 @@ float Canvas::scaleFactor() const {
     return 1.0f;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return detail::CachedCast<RectTransform>(transform()); }
 
 Vector2 Canvas::size() const {
     if (RectTransform* rt = rectTransform()) return rt->rect().size();
@@ -134,7 +134,7 @@ void Canvas::UpdateRoot() {
 
 void Canvas::UpdateAllRoots() {
     for (Renderer* r : Renderer::All())
-        if (auto* c = dynamic_cast<Canvas*>(r)) c->UpdateRoot();
+        if (auto* c = detail::CachedCast<Canvas>(r)) c->UpdateRoot();
 }
 
 RenderSpace Canvas::Space() const {
@@ -174,11 +174,11 @@ void Walk(const Canvas& canvas, const GameObject* o, WalkState st, bool isStart,
     if (!o || o->IsDestroyed() || !o->activeInHierarchy()) return;
     if (!isStart)
         if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    o->ForEachComponent<CanvasGroup>([&st](CanvasGroup* g) {
+        if (!g->enabled()) return;
         st.alpha = g->ignoreParentGroups ? g->alpha() : st.alpha * g->alpha();
         st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : st.blocks && g->blocksRaycasts;
-    }
+    });
     bool hideOwnGraphic = false;
     Mask* mask = o->GetComponent<Mask>();
     RectMask2D* rectMask = o->GetComponent<RectMask2D>();
@@ -186,8 +186,9 @@ void Walk(const Canvas& canvas, const GameObject* o, WalkState st, bool isStart,
         if (auto* rt = dynamic_cast<RectTransform*>(o->transform())) st.clip = st.clip.Intersect(ClipOf(canvas, *rt));
         hideOwnGraphic = mask && mask->enabled() && !mask->showMaskGraphic;
     }
-    for (Graphic* g : o->GetComponents<Graphic>())
+    o->ForEachComponent<Graphic>([&](Graphic* g) {
         if (g->enabled()) visit(g, st, hideOwnGraphic);
+    });
     for (const auto& child : o->children()) Walk(canvas, child.get(), st, false, visit);
 }
 
@@ -230,7 +231,7 @@ std::vector<Canvas*> Canvas::TopmostFirst() {
     using Rank = std::tuple<int, float, int, int, uint64_t>;
     std::vector<std::pair<Rank, Canvas*>> items;
     for (Renderer* r : Renderer::All()) {
-        auto* c = dynamic_cast<Canvas*>(r);
+        auto* c = detail::CachedCast<Canvas>(r);
         if (!c || c->IsDestroyed() || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;
         if (c->DrawingCanvas() != c) continue;
         const RenderSpace space = c->Space();

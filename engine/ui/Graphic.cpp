@@ -9,7 +9,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return detail::CachedCast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* o = gameObject(); o; o = o->parent())
@@ -56,8 +56,8 @@ bool Graphic::Raycast(Vector2 sp) const {
 }
 
 void Graphic::DrawGraphic(DrawList& list, const GraphicDraw& draw) {
-    for (Shadow* s : gameObject()->GetComponents<Shadow>()) {
-        if (!s->enabled()) continue;
+    gameObject()->ForEachComponent<Shadow>([&](Shadow* s) {
+        if (!s->enabled()) return;
         Color sc = s->effectColor;
         if (s->useGraphicAlpha) sc.a *= color_.a;
         GraphicDraw sd = draw;
@@ -73,7 +73,7 @@ void Graphic::DrawGraphic(DrawList& list, const GraphicDraw& draw) {
             sd.map.origin = draw.map.origin + draw.map.axisX * offsets[i].x + draw.map.axisY * offsets[i].y;
             DrawContent(list, sd);
         }
-    }
+    });
     DrawContent(list, draw);
 }
 

@@ -9,7 +9,7 @@ RectTransform::RectTransform(const RectTransform& o)
       anchoredPosition_(o.anchoredPosition()) {}
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = detail::CachedCast<const RectTransform>(parent())) return p->rect();
     return {};
 }
 
