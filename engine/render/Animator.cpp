@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/runtime/FrameHooks.h"
+#include "engine/runtime/SteppedList.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +19,7 @@ namespace engine {
 namespace {
 
 struct AnimatorRegistry {
-    std::vector<Animator*> active;
+    SteppedList<Animator> active;
     int hookId = -1;
 };
 AnimatorRegistry& Registry() {
@@ -109,28 +110,25 @@ std::vector<AnimatorClipInfo> Animator::clips() const {
 void Animator::Register() {
     if (registered_) return;
     registered_ = true;
-    Registry().active.push_back(this);
+    Registry().active.Add(this);
     EnsureAnimatorHook();
 }
 
 void Animator::Unregister() {
     if (!registered_) return;
     registered_ = false;
-    auto& v = Registry().active;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    Registry().active.Remove(this);
 }
 
 void Animator::StepAll() {
-    // A copy: stepping never runs game code, but stay safe if that changes.
-    const std::vector<Animator*> animators = Registry().active;
+    // Stepping never runs game code, but an animator leaving meanwhile is skipped.
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    for (Animator* a : animators) {
-        if (std::find(Registry().active.begin(), Registry().active.end(), a) == Registry().active.end()) continue;
+    Registry().active.ForEach([&](Animator* a) {
         const float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled;
-        if (!(dt > 0.0f)) continue;  // frozen at time scale 0
+        if (!(dt > 0.0f)) return;  // frozen at time scale 0
         a->Step(dt);
-    }
+    });
 }
 
 int Animator::ActiveCount() { return static_cast<int>(Registry().active.size()); }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprites.h"
 #include "engine/runtime/FrameHooks.h"
+#include "engine/runtime/SteppedList.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 
 struct EmitterRegistry {
-    std::vector<ParticleEmitter*> live;
+    SteppedList<ParticleEmitter> live;
     int hookId = -1;
 };
 EmitterRegistry& Emitters() {
@@ -101,7 +102,7 @@ void ParticleEmitter::OnEnable() {
     Renderer::OnEnable();
     if (!listed_) {
         listed_ = true;
-        Emitters().live.push_back(this);
+        Emitters().live.Add(this);
         EnsureParticleHook();
     }
     if (playOnEnable) Play();
@@ -117,8 +118,7 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::Unlist() {
     if (!listed_) return;
     listed_ = false;
-    auto& v = Emitters().live;
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    Emitters().live.Remove(this);
 }
 
 void ParticleEmitter::Play() {
@@ -180,14 +180,9 @@ void ParticleEmitter::Simulate(float dt) {
 }
 
 void ParticleEmitter::StepAll() {
-    const std::vector<ParticleEmitter*> emitters = Emitters().live;
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    for (ParticleEmitter* e : emitters) {
-        auto& live = Emitters().live;
-        if (std::find(live.begin(), live.end(), e) == live.end()) continue;
-        e->Simulate(e->useUnscaledTime ? unscaled : scaled);
-    }
+    Emitters().live.ForEach([&](ParticleEmitter* e) { e->Simulate(e->useUnscaledTime ? unscaled : scaled); });
 }
 
 Color ParticleEmitter::ColorOf(const Particle& p) const {
