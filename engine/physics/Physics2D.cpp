@@ -68,6 +68,16 @@ std::vector<Vector2> BoxCorners(Vector2 center, Vector2 size, float angleDegrees
     return out;
 }
 
+std::vector<Collider2D*> PointQuery(Vector2 point, unsigned mask, bool firstOnly) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : PhysicsWorld::Instance().colliders())
+        if (Usable(c, mask) && c->OverlapPoint(point)) {
+            out.push_back(c);
+            if (firstOnly) break;
+        }
+    return out;
+}
+
 std::vector<Collider2D*> BoxQuery(Vector2 center, Vector2 size, float angle, unsigned mask, bool firstOnly) {
     std::vector<Collider2D*> out;
     const std::vector<Vector2> q = BoxCorners(center, {std::fabs(size.x), std::fabs(size.y)}, angle);
@@ -222,16 +232,12 @@ bool Physics2D::queriesHitTriggers() { return PhysicsSettings().queriesHitTrigge
 void Physics2D::SetQueriesHitTriggers(bool hit) { PhysicsSettings().queriesHitTriggers = hit; }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, unsigned mask) {
-    for (Collider2D* c : PhysicsWorld::Instance().colliders())
-        if (Usable(c, mask) && c->OverlapPoint(point)) return c;
-    return nullptr;
+    auto all = PointQuery(point, mask, true);
+    return all.empty() ? nullptr : all.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, unsigned mask) {
-    std::vector<Collider2D*> out;
-    for (Collider2D* c : PhysicsWorld::Instance().colliders())
-        if (Usable(c, mask) && c->OverlapPoint(point)) out.push_back(c);
-    return out;
+    return PointQuery(point, mask, false);
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, unsigned mask) {

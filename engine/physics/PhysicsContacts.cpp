@@ -40,7 +40,7 @@ std::vector<Handle<Component>> HandlersOf(const std::vector<GameObject*>& object
     std::vector<Handle<Component>> out;
     for (GameObject* o : objects)
         for (const auto& comp : o->components())
-            if (!comp->IsDestroyed() && dynamic_cast<I*>(comp.get())) out.emplace_back(comp.get());
+            if (!comp->IsDestroyed() && detail::CachedCast<I>(comp.get())) out.emplace_back(comp.get());
     return out;
 }
 
@@ -274,7 +274,7 @@ bool PhysicsWorld::Deliver(const PairKey& key, EventKind kind, bool toA) {
             if (it2 == pairs_.end()) return false;
             Collider2D* o = toA ? it2->second->b.get() : it2->second->a.get();
             if (!o) return false;
-            auto* handler = dynamic_cast<ITriggerHandler2D*>(comp);
+            auto* handler = detail::CachedCast<ITriggerHandler2D>(comp);
             Guarded(comp, [&] {
                 if (kind == EventKind::Enter) handler->OnTriggerEnter2D(o);
                 else handler->OnTriggerStay2D(o);
@@ -286,7 +286,7 @@ bool PhysicsWorld::Deliver(const PairKey& key, EventKind kind, bool toA) {
             Component* comp = h.get();
             if (!comp) continue;
             if (!pairs_.count(key)) return false;
-            auto* handler = dynamic_cast<ICollisionHandler2D*>(comp);
+            auto* handler = detail::CachedCast<ICollisionHandler2D>(comp);
             Guarded(comp, [&] {
                 if (kind == EventKind::Enter) handler->OnCollisionEnter2D(collision);
                 else handler->OnCollisionStay2D(collision);
@@ -309,14 +309,14 @@ void PhysicsWorld::DeliverExit(const Pair& pair, bool toA, bool toB) {
             Collider2D* other = const_cast<Collider2D*>(otherRaw);
             for (auto& h : HandlersOf<ITriggerHandler2D>(objects))
                 if (Component* comp = h.get()) {
-                    auto* handler = dynamic_cast<ITriggerHandler2D*>(comp);
+                    auto* handler = detail::CachedCast<ITriggerHandler2D>(comp);
                     Guarded(comp, [&] { handler->OnTriggerExit2D(other); });
                 }
         } else {
             const Collision2D collision = MakeCollision(pair, forA, false);
             for (auto& h : HandlersOf<ICollisionHandler2D>(objects))
                 if (Component* comp = h.get()) {
-                    auto* handler = dynamic_cast<ICollisionHandler2D*>(comp);
+                    auto* handler = detail::CachedCast<ICollisionHandler2D>(comp);
                     Guarded(comp, [&] { handler->OnCollisionExit2D(collision); });
                 }
         }

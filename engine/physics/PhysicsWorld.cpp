@@ -183,7 +183,7 @@ void PhysicsWorld::UpdateMass(Rigidbody2D* rb) {
 Rigidbody2D* PhysicsWorld::ResolveBody(const Collider2D* c) const {
     for (GameObject* o = c->gameObject(); o; o = o->parent())
         for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body_ && !rb->IsDestroyed()) return rb;
+            if (auto* rb = detail::CachedCast<Rigidbody2D>(comp.get()); rb && rb->body_ && !rb->IsDestroyed()) return rb;
     return nullptr;
 }
 
