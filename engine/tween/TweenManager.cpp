@@ -21,7 +21,7 @@ TweenManager& TweenManager::Instance() {
 }
 
 void TweenManager::EnsureHook() {
-    if (hookId_ >= 0 && FrameHooks::Count(FramePhase::Tweens) > 0) return;
+    if (hookId_ >= 0 && FrameHooks::Has(hookId_)) return;
     if (hookId_ >= 0) FrameHooks::Remove(hookId_);
     hookId_ = FrameHooks::Add(FramePhase::Tweens,
                               [] { TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
