@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/Color.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenCore.h"
@@ -44,6 +45,17 @@ Tween MakeValue(std::function<T()> getter, std::function<void(const T&)> setter,
     auto core = std::make_unique<ValueCore<T>>(TweenManager::Instance().NextId(), std::move(getter), std::move(setter),
                                                to, LerpFor<T>());
     return Register(std::move(core), duration, target);
+}
+
+// A value tween on one property of the component `target`: `get(C&)` reads it and
+// `set(C&, value)` writes it; once the component is gone reads give `gone` and
+// writes do nothing. A null target gives NoTarget(what).
+template <class T, class C, class Get, class Set>
+Tween Property(const char* what, C* target, T gone, Get get, Set set, T to, float duration) {
+    if (!target) return NoTarget(what);
+    Handle<C> h(target);
+    return MakeValue<T>([h, gone, get] { C* p = h.get(); return p ? static_cast<T>(get(*p)) : gone; },
+                        [h, set](const T& v) { if (C* p = h.get()) set(*p, v); }, to, duration, target);
 }
 
 }  // namespace detail_tween

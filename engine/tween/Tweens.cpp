@@ -53,51 +53,39 @@ Tween detail_tween::Register(std::unique_ptr<TweenCore> core, float duration, co
 // ---- transforms ----------------------------------------------------------------------
 
 Tween Tweens::Move(Transform* t, Vector3 to, float duration) {
-    if (!t) return detail_tween::NoTarget("Move");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<Vector3>(
-        [h] { auto* p = h.get(); return p ? p->position() : Vector3{}; },
-        [h](const Vector3& v) { if (auto* p = h.get()) p->SetPosition(v); }, to, duration, t);
+    return detail_tween::Property<Vector3>(
+        "Move", t, Vector3{}, [](Transform& p) { return p.position(); },
+        [](Transform& p, const Vector3& v) { p.SetPosition(v); }, to, duration);
 }
 
 Tween Tweens::MoveX(Transform* t, float to, float duration) {
-    if (!t) return detail_tween::NoTarget("MoveX");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->position().x : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetPositionX(v); }, to, duration, t);
+    return detail_tween::Property<float>(
+        "MoveX", t, 0.0f, [](Transform& p) { return p.position().x; },
+        [](Transform& p, const float& v) { p.SetPositionX(v); }, to, duration);
 }
 
 Tween Tweens::MoveY(Transform* t, float to, float duration) {
-    if (!t) return detail_tween::NoTarget("MoveY");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->position().y : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetPositionY(v); }, to, duration, t);
+    return detail_tween::Property<float>(
+        "MoveY", t, 0.0f, [](Transform& p) { return p.position().y; },
+        [](Transform& p, const float& v) { p.SetPositionY(v); }, to, duration);
 }
 
 Tween Tweens::LocalMove(Transform* t, Vector3 to, float duration) {
-    if (!t) return detail_tween::NoTarget("LocalMove");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<Vector3>(
-        [h] { auto* p = h.get(); return p ? p->localPosition() : Vector3{}; },
-        [h](const Vector3& v) { if (auto* p = h.get()) p->SetLocalPosition(v); }, to, duration, t);
+    return detail_tween::Property<Vector3>(
+        "LocalMove", t, Vector3{}, [](Transform& p) { return p.localPosition(); },
+        [](Transform& p, const Vector3& v) { p.SetLocalPosition(v); }, to, duration);
 }
 
 Tween Tweens::LocalMoveX(Transform* t, float to, float duration) {
-    if (!t) return detail_tween::NoTarget("LocalMoveX");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->localPosition().x : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetLocalPositionX(v); }, to, duration, t);
+    return detail_tween::Property<float>(
+        "LocalMoveX", t, 0.0f, [](Transform& p) { return p.localPosition().x; },
+        [](Transform& p, const float& v) { p.SetLocalPositionX(v); }, to, duration);
 }
 
 Tween Tweens::LocalMoveY(Transform* t, float to, float duration) {
-    if (!t) return detail_tween::NoTarget("LocalMoveY");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->localPosition().y : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetLocalPositionY(v); }, to, duration, t);
+    return detail_tween::Property<float>(
+        "LocalMoveY", t, 0.0f, [](Transform& p) { return p.localPosition().y; },
+        [](Transform& p, const float& v) { p.SetLocalPositionY(v); }, to, duration);
 }
 
 Tween Tweens::LocalRotateZ(Transform* t, float toDegrees, float duration, RotateMode mode) {
@@ -121,29 +109,23 @@ Tween Tweens::RotateZ(Transform* t, float toDegrees, float duration, RotateMode 
 }
 
 Tween Tweens::Scale(Transform* t, Vector3 to, float duration) {
-    if (!t) return detail_tween::NoTarget("Scale");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<Vector3>(
-        [h] { auto* p = h.get(); return p ? p->localScale() : Vector3::one(); },
-        [h](const Vector3& v) { if (auto* p = h.get()) p->SetLocalScale(v); }, to, duration, t);
+    return detail_tween::Property<Vector3>(
+        "Scale", t, Vector3::one(), [](Transform& p) { return p.localScale(); },
+        [](Transform& p, const Vector3& v) { p.SetLocalScale(v); }, to, duration);
 }
 
 Tween Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
 
 Tween Tweens::ScaleX(Transform* t, float to, float duration) {
-    if (!t) return detail_tween::NoTarget("ScaleX");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->localScale().x : 1.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetLocalScaleX(v); }, to, duration, t);
+    return detail_tween::Property<float>(
+        "ScaleX", t, 1.0f, [](Transform& p) { return p.localScale().x; },
+        [](Transform& p, const float& v) { p.SetLocalScaleX(v); }, to, duration);
 }
 
 Tween Tweens::ScaleY(Transform* t, float to, float duration) {
-    if (!t) return detail_tween::NoTarget("ScaleY");
-    Handle<Transform> h(t);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->localScale().y : 1.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetLocalScaleY(v); }, to, duration, t);
+    return detail_tween::Property<float>(
+        "ScaleY", t, 1.0f, [](Transform& p) { return p.localScale().y; },
+        [](Transform& p, const float& v) { p.SetLocalScaleY(v); }, to, duration);
 }
 
 Tween Tweens::PunchScale(Transform* t, Vector3 strength, float duration, int vibrato, float elasticity) {

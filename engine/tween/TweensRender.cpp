@@ -6,19 +6,15 @@
 namespace engine {
 
 Tween Tweens::Fade(SpriteRenderer* sprite, float to, float duration) {
-    if (!sprite) return detail_tween::NoTarget("Fade");
-    Handle<SpriteRenderer> h(sprite);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->color().a : 0.0f; },
-        [h](const float& a) { if (auto* p = h.get()) p->SetColor(p->color().WithAlpha(a)); }, to, duration, sprite);
+    return detail_tween::Property<float>(
+        "Fade", sprite, 0.0f, [](SpriteRenderer& p) { return p.color().a; },
+        [](SpriteRenderer& p, const float& a) { p.SetColor(p.color().WithAlpha(a)); }, to, duration);
 }
 
 Tween Tweens::Color(SpriteRenderer* sprite, engine::Color to, float duration) {
-    if (!sprite) return detail_tween::NoTarget("Color");
-    Handle<SpriteRenderer> h(sprite);
-    return detail_tween::MakeValue<engine::Color>(
-        [h] { auto* p = h.get(); return p ? p->color() : engine::Color::White(); },
-        [h](const engine::Color& c) { if (auto* p = h.get()) p->SetColor(c); }, to, duration, sprite);
+    return detail_tween::Property<engine::Color>(
+        "Color", sprite, engine::Color::White(), [](SpriteRenderer& p) { return p.color(); },
+        [](SpriteRenderer& p, const engine::Color& c) { p.SetColor(c); }, to, duration);
 }
 
 }  // namespace engine

@@ -11,64 +11,48 @@
 namespace engine {
 namespace {
 
-using detail_tween::NoTarget;
-
 Tween GraphicAlpha(Graphic* g, float to, float duration) {
-    if (!g) return NoTarget("Fade");
-    Handle<Graphic> h(g);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->alpha() : 0.0f; },
-        [h](const float& a) { if (auto* p = h.get()) p->SetAlpha(a); }, to, duration, g);
+    return detail_tween::Property<float>(
+        "Fade", g, 0.0f, [](Graphic& p) { return p.alpha(); },
+        [](Graphic& p, const float& a) { p.SetAlpha(a); }, to, duration);
 }
 
 Tween GraphicColor(Graphic* g, engine::Color to, float duration) {
-    if (!g) return NoTarget("Color");
-    Handle<Graphic> h(g);
-    return detail_tween::MakeValue<engine::Color>(
-        [h] { auto* p = h.get(); return p ? p->color() : engine::Color::White(); },
-        [h](const engine::Color& c) { if (auto* p = h.get()) p->SetColor(c); }, to, duration, g);
+    return detail_tween::Property<engine::Color>(
+        "Color", g, engine::Color::White(), [](Graphic& p) { return p.color(); },
+        [](Graphic& p, const engine::Color& c) { p.SetColor(c); }, to, duration);
 }
 
 }  // namespace
 
 Tween Tweens::AnchorPos(RectTransform* r, Vector2 to, float duration) {
-    if (!r) return NoTarget("AnchorPos");
-    Handle<RectTransform> h(r);
-    return detail_tween::MakeValue<Vector2>(
-        [h] { auto* p = h.get(); return p ? p->anchoredPosition() : Vector2{}; },
-        [h](const Vector2& v) { if (auto* p = h.get()) p->SetAnchoredPosition(v); }, to, duration, r);
+    return detail_tween::Property<Vector2>(
+        "AnchorPos", r, Vector2{}, [](RectTransform& p) { return p.anchoredPosition(); },
+        [](RectTransform& p, const Vector2& v) { p.SetAnchoredPosition(v); }, to, duration);
 }
 
 Tween Tweens::AnchorPosX(RectTransform* r, float to, float duration) {
-    if (!r) return NoTarget("AnchorPosX");
-    Handle<RectTransform> h(r);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->anchoredPosition().x : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetAnchoredPositionX(v); }, to, duration, r);
+    return detail_tween::Property<float>(
+        "AnchorPosX", r, 0.0f, [](RectTransform& p) { return p.anchoredPosition().x; },
+        [](RectTransform& p, const float& v) { p.SetAnchoredPositionX(v); }, to, duration);
 }
 
 Tween Tweens::AnchorPosY(RectTransform* r, float to, float duration) {
-    if (!r) return NoTarget("AnchorPosY");
-    Handle<RectTransform> h(r);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->anchoredPosition().y : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetAnchoredPositionY(v); }, to, duration, r);
+    return detail_tween::Property<float>(
+        "AnchorPosY", r, 0.0f, [](RectTransform& p) { return p.anchoredPosition().y; },
+        [](RectTransform& p, const float& v) { p.SetAnchoredPositionY(v); }, to, duration);
 }
 
 Tween Tweens::SizeDelta(RectTransform* r, Vector2 to, float duration) {
-    if (!r) return NoTarget("SizeDelta");
-    Handle<RectTransform> h(r);
-    return detail_tween::MakeValue<Vector2>(
-        [h] { auto* p = h.get(); return p ? p->sizeDelta() : Vector2{}; },
-        [h](const Vector2& v) { if (auto* p = h.get()) p->SetSizeDelta(v); }, to, duration, r);
+    return detail_tween::Property<Vector2>(
+        "SizeDelta", r, Vector2{}, [](RectTransform& p) { return p.sizeDelta(); },
+        [](RectTransform& p, const Vector2& v) { p.SetSizeDelta(v); }, to, duration);
 }
 
 Tween Tweens::Fade(CanvasGroup* g, float to, float duration) {
-    if (!g) return NoTarget("Fade");
-    Handle<CanvasGroup> h(g);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->alpha() : 0.0f; },
-        [h](const float& a) { if (auto* p = h.get()) p->SetAlpha(a); }, to, duration, g);
+    return detail_tween::Property<float>(
+        "Fade", g, 0.0f, [](CanvasGroup& p) { return p.alpha(); },
+        [](CanvasGroup& p, const float& a) { p.SetAlpha(a); }, to, duration);
 }
 
 Tween Tweens::Fade(Image* image, float to, float duration) { return GraphicAlpha(image, to, duration); }
@@ -77,35 +61,27 @@ Tween Tweens::Fade(Text* text, float to, float duration) { return GraphicAlpha(t
 Tween Tweens::Color(Text* text, engine::Color to, float duration) { return GraphicColor(text, to, duration); }
 
 Tween Tweens::FillAmount(Image* image, float to, float duration) {
-    if (!image) return NoTarget("FillAmount");
-    Handle<Image> h(image);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->fillAmount() : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetFillAmount(v); }, to, duration, image);
+    return detail_tween::Property<float>(
+        "FillAmount", image, 0.0f, [](Image& p) { return p.fillAmount(); },
+        [](Image& p, const float& v) { p.SetFillAmount(v); }, to, duration);
 }
 
 Tween Tweens::NormalizedPos(ScrollRect* s, Vector2 to, float duration) {
-    if (!s) return NoTarget("NormalizedPos");
-    Handle<ScrollRect> h(s);
-    return detail_tween::MakeValue<Vector2>(
-        [h] { auto* p = h.get(); return p ? p->normalizedPosition() : Vector2{}; },
-        [h](const Vector2& v) { if (auto* p = h.get()) p->SetNormalizedPosition(v); }, to, duration, s);
+    return detail_tween::Property<Vector2>(
+        "NormalizedPos", s, Vector2{}, [](ScrollRect& p) { return p.normalizedPosition(); },
+        [](ScrollRect& p, const Vector2& v) { p.SetNormalizedPosition(v); }, to, duration);
 }
 
 Tween Tweens::VerticalNormalizedPos(ScrollRect* s, float to, float duration) {
-    if (!s) return NoTarget("VerticalNormalizedPos");
-    Handle<ScrollRect> h(s);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->verticalNormalizedPosition() : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetVerticalNormalizedPosition(v); }, to, duration, s);
+    return detail_tween::Property<float>(
+        "VerticalNormalizedPos", s, 0.0f, [](ScrollRect& p) { return p.verticalNormalizedPosition(); },
+        [](ScrollRect& p, const float& v) { p.SetVerticalNormalizedPosition(v); }, to, duration);
 }
 
 Tween Tweens::HorizontalNormalizedPos(ScrollRect* s, float to, float duration) {
-    if (!s) return NoTarget("HorizontalNormalizedPos");
-    Handle<ScrollRect> h(s);
-    return detail_tween::MakeValue<float>(
-        [h] { auto* p = h.get(); return p ? p->horizontalNormalizedPosition() : 0.0f; },
-        [h](const float& v) { if (auto* p = h.get()) p->SetHorizontalNormalizedPosition(v); }, to, duration, s);
+    return detail_tween::Property<float>(
+        "HorizontalNormalizedPos", s, 0.0f, [](ScrollRect& p) { return p.horizontalNormalizedPosition(); },
+        [](ScrollRect& p, const float& v) { p.SetHorizontalNormalizedPosition(v); }, to, duration);
 }
 
 }  // namespace engine
