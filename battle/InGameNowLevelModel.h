@@ -45,7 +45,8 @@ public:
     // The level-reset column: lists emptied, money 22, round 1, counters 0.
     void Reset(float baseHP);
     // Round fields to 0: the selection, the round time, spawn counts and timers, the
-    // death and revive-money counts, and every gear's spawn progress (Reset uses it).
+    // death and revive-money counts, and every gear's spawn progress (at each round's
+    // begin and within Reset).
     void ResetRound();
     // Spawn progress of every board gear to 0.
     void ResetAllGears();

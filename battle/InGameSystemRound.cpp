@@ -33,15 +33,7 @@ void InGameSystem::HandleLevelRoundBegin() {
     ADMudule::ShowBanner();
 
     InGameNowLevelModel& m = *nowLevelModel_;
-    m.selectedGear.Reset();
-    m.nowRoundPassTime = 0.0f;
-    m.normalEnemyRemainBornCount = 0;
-    m.eliteEnemyRemainBornCount = 0;
-    m.dieEnemyCount = 0;
-    m.remainEnemyIngameMoneyCount = 0;
-    m.lastBornEnemyTime = 0.0f;
-    m.lastBossWheelBornTime = 0.0f;
-    m.ResetAllGears();
+    m.ResetRound();
 
     m.levelData = GetNowLevelData();
     if (!m.levelData) {
