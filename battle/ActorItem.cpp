@@ -153,7 +153,7 @@ void ActorItem::HandleMove() {
     ActorModel* m = actorModel();
     if (!body || !m) return;
     // The position is free again; the unit stays upright.
-    LaneWeaponSupport::KeepUpright(body);
+    body->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     body->SetVelocity(m->moveDirection * m->Data->moveSpeed);
 }
 

@@ -30,10 +30,6 @@ namespace {
 constexpr Color kDark = DialogTemplates::PanelTextColor;
 constexpr Color kGold{0.98f, 0.78f, 0.3f, 1.0f};
 
-void RegisterIfMissing(const std::string& path, engine::Templates::Builder builder) {
-    if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
-}
-
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 pos,
                     Vector2 box, Color color = kDark) {
     engine::Text* t = UiFactory::CreateText(name, parent, text, size, pos, box, engine::TextAnchor::MiddleCenter, color);
@@ -238,9 +234,9 @@ GameObject* BuildSettingDialog() {
 }  // namespace
 
 void BattleUiSetup::RegisterDialogTemplates() {
-    RegisterIfMissing(DialogTemplates::PathOf<WinDialog>(), BuildWinDialog);
-    RegisterIfMissing(DialogTemplates::PathOf<FailDialog>(), BuildFailDialog);
-    RegisterIfMissing(DialogTemplates::PathOf<GameChestDialog>(), BuildChestDialog);
-    RegisterIfMissing(DialogTemplates::PathOf<InGameGearStoreDialog>(), BuildStoreDialog);
-    RegisterIfMissing(DialogTemplates::PathOf<SettingDialog>(), BuildSettingDialog);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<WinDialog>(), BuildWinDialog);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<FailDialog>(), BuildFailDialog);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<GameChestDialog>(), BuildChestDialog);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<InGameGearStoreDialog>(), BuildStoreDialog);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<SettingDialog>(), BuildSettingDialog);
 }

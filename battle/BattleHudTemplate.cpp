@@ -166,5 +166,5 @@ GameObject* BuildSceneViewsTemplate() {
 }  // namespace
 
 void BattleUiSetup::RegisterHudTemplate() {
-    if (!engine::Templates::Has(HudTemplate)) engine::Templates::Register(HudTemplate, BuildSceneViewsTemplate);
+    engine::Templates::RegisterIfMissing(HudTemplate, BuildSceneViewsTemplate);
 }

@@ -164,15 +164,11 @@ engine::GameObject* WithTapSounds(engine::GameObject* root) {
     return root;
 }
 
-void RegisterIfMissing(const std::string& path, engine::Templates::Builder builder) {
-    if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
-}
-
 }  // namespace
 
 void BattleNoticeDialogs::Register() {
-    RegisterIfMissing(DialogTemplates::PathOf<NoAttackerGearNoticeDialog>(),
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<NoAttackerGearNoticeDialog>(),
                       [] { return WithTapSounds(BuildNoAttackerGearNotice()); });
-    RegisterIfMissing(DialogTemplates::PathOf<ExitGameDialog>(), [] { return WithTapSounds(BuildExitGame()); });
-    RegisterIfMissing(DialogTemplates::PathOf<BossInfoDialog>(), BuildBossInfo);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<ExitGameDialog>(), [] { return WithTapSounds(BuildExitGame()); });
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<BossInfoDialog>(), BuildBossInfo);
 }

@@ -39,7 +39,7 @@ void BossWheelWeaponItem::OnCollisionStay2D(const engine::Collision2D& collision
 void BossWheelWeaponItem::Update() {
     if (!isGround || dead_) return;
     if (engine::Rigidbody2D* body = rb.get()) {
-        LaneWeaponSupport::KeepUpright(body);
+        body->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
         body->SetVelocity(direction * speed);
     }
     engine::Transform* spin = spinRoot.get() ? spinRoot.get() : transform();

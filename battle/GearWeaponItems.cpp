@@ -223,7 +223,7 @@ void GearWeaponWithRigidbodyItem::Update() {
 
 void GearWeaponWithRigidbodyItem::HandleWheel() {
     if (engine::Rigidbody2D* body = rb.get()) {
-        LaneWeaponSupport::KeepUpright(body);
+        body->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
         body->SetVelocity(direction * speed);
     }
     engine::Transform* spin = spinRoot.get() ? spinRoot.get() : transform();

@@ -322,14 +322,13 @@ void BuildInGameScene() {
 }
 
 void RegisterInGameScene() {
-    if (!engine::Templates::Has(kHitEffectPoolTemplate))
-        engine::Templates::Register(kHitEffectPoolTemplate, [] {
-            GameObject* go = GameObject::Create("Effect_RolePublic_hit");
-            auto* fx = go->AddComponent<engine::ParticleEmitter>();
-            fx->UsePreset(engine::ParticlePreset::Hit);
-            fx->SetSortingOrder(600);
-            return go;
-        });
+    engine::Templates::RegisterIfMissing(kHitEffectPoolTemplate, [] {
+        GameObject* go = GameObject::Create("Effect_RolePublic_hit");
+        auto* fx = go->AddComponent<engine::ParticleEmitter>();
+        fx->UsePreset(engine::ParticlePreset::Hit);
+        fx->SetSortingOrder(600);
+        return go;
+    });
     if (!engine::SceneManager::HasScene(::SceneManager::GameStageScene))
         engine::SceneManager::Register(::SceneManager::GameStageScene, BuildInGameScene);
 }

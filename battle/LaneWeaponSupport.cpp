@@ -15,11 +15,6 @@ bool IsCompletelyOffScreen(const engine::BoxCollider2D* box) {
     return lo.x > 1.0f || hi.x < 0.0f || hi.y < 0.0f || lo.y > 1.0f;
 }
 
-void KeepUpright(engine::Rigidbody2D* body) {
-    if (body && body->constraints() != engine::RigidbodyConstraints2D::FreezeRotation)
-        body->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
-}
-
 void SetUpRollingBody(engine::GameObject* go, engine::Vector2 colliderSize, engine::Rigidbody2D*& rb,
                       engine::BoxCollider2D*& box) {
     rb = go->AddComponent<engine::Rigidbody2D>();

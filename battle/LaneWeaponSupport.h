@@ -16,11 +16,6 @@ inline constexpr const char* WeaponLayer = "TransparentFX";
 // bounds-min x > 1, bounds-max x < 0, bounds-max y < 0 or bounds-min y > 1.
 bool IsCompletelyOffScreen(const engine::BoxCollider2D* box);
 
-// Frees the body's position and keeps it upright (only rotation frozen). Walkers and
-// wheels ask for this every frame; the constraints are set only when they differ,
-// since setting them re-applies every body setting (a mass reset on a dynamic body).
-void KeepUpright(engine::Rigidbody2D* body);
-
 // A falling, rolling body for a weapon template: dynamic, no friction, upright
 // (rotation frozen; the picture spins on a child), free to be carried by the belt
 // while it falls.

@@ -121,13 +121,9 @@ engine::GameObject* BuildWaitingDialog() {
     return f.root;
 }
 
-void RegisterIfMissing(const std::string& path, engine::Templates::Builder builder) {
-    if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
-}
-
 }  // namespace
 
 void DialogTemplates::RegisterCommonDialogs() {
-    RegisterIfMissing(PathOf<YesNoDialog>(), BuildYesNoDialog);
-    RegisterIfMissing(PathOf<WaitingDialog>(), BuildWaitingDialog);
+    engine::Templates::RegisterIfMissing(PathOf<YesNoDialog>(), BuildYesNoDialog);
+    engine::Templates::RegisterIfMissing(PathOf<WaitingDialog>(), BuildWaitingDialog);
 }

@@ -7,14 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
-namespace {
-
-void RegisterIfMissing(const std::string& path, engine::Templates::Builder builder) {
-    if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
-}
-
-}  // namespace
-
 std::string FlyObjectTemplates::IconSprite(const std::string& poolId) {
     if (poolId == "InGameMoneyFlyObject") return "icon_cash";
     if (poolId == "SilverCoinFlyObject") return "icon_silver_coin";
@@ -27,7 +19,7 @@ std::string FlyObjectTemplates::IconSprite(const std::string& poolId) {
 void FlyObjectTemplates::Register() {
     for (const char* id : {"InGameMoneyFlyObject", "SilverCoinFlyObject", "GreenCoinFlyObject", "GemFlyObject"}) {
         const std::string poolId = id;
-        RegisterIfMissing("Pools/" + poolId, [poolId] {
+        engine::Templates::RegisterIfMissing("Pools/" + poolId, [poolId] {
             engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(poolId);
             auto* rect = static_cast<engine::RectTransform*>(go->transform());
             rect->SetSizeDelta({IconSize, IconSize});
@@ -39,7 +31,7 @@ void FlyObjectTemplates::Register() {
     }
     for (const char* id : {"CoinEffectObject", "CashEffectObject", "GemEffectObject"}) {
         const std::string poolId = id;
-        RegisterIfMissing("Pools/" + poolId, [poolId] {
+        engine::Templates::RegisterIfMissing("Pools/" + poolId, [poolId] {
             engine::GameObject* go = engine::GameObject::Create(poolId);
             go->AddComponent<engine::SpriteRenderer>()->SetSprite(IconSprite(poolId));
             return go;

@@ -174,6 +174,5 @@ engine::GameObject* BuildLocalizationDialog() {
 }  // namespace
 
 void LocalizationDialog::RegisterTemplate() {
-    const std::string path = DialogTemplates::PathOf<LocalizationDialog>();
-    if (!engine::Templates::Has(path)) engine::Templates::Register(path, BuildLocalizationDialog);
+    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<LocalizationDialog>(), BuildLocalizationDialog);
 }

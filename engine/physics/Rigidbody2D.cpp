@@ -76,6 +76,9 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
+    // Walkers and wheels ask for their constraints every frame: re-applying every
+    // body setting (a mass reset on a dynamic body) is only needed on a change.
+    const bool changed = c != constraints_;
     constraints_ = c;
     if (body_) {
         b2Vec2 v = body_->GetLinearVelocity();
@@ -84,7 +87,7 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
         body_->SetLinearVelocity(v);
         if (HasFlag(c, RigidbodyConstraints2D::FreezeRotation)) body_->SetAngularVelocity(0);
     }
-    ApplySettings();
+    if (changed) ApplySettings();
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {

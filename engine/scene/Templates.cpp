@@ -37,6 +37,9 @@ void Templates::Register(std::string path, Builder builder) {
     T().prototypes.erase(path);
     T().builders[std::move(path)] = std::move(builder);
 }
+void Templates::RegisterIfMissing(std::string path, Builder builder) {
+    if (!Has(path)) Register(std::move(path), std::move(builder));
+}
 bool Templates::Has(std::string_view path) { return T().builders.find(path) != T().builders.end(); }
 void Templates::Unregister(std::string_view path) {
     if (auto it = T().builders.find(path); it != T().builders.end()) T().builders.erase(it);

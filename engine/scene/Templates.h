@@ -17,6 +17,8 @@ class Templates {
 public:
     using Builder = std::function<GameObject*()>;
     static void Register(std::string path, Builder builder);
+    // Registers only when the path has no builder yet (a second start keeps the first).
+    static void RegisterIfMissing(std::string path, Builder builder);
     static bool Has(std::string_view path);
     static void Unregister(std::string_view path);
     static void Clear();
