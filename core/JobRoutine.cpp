@@ -16,7 +16,7 @@ bool JobRoutine::Step() {
     promise_type& r = handle_.promise();
     if (r.failed) return false;
     r.pending = std::monostate{};
-    const handle_type target = r.leaf ? r.leaf : handle_;
+    const handle_type target = r.leaf ? r.leaf : handle_.get();
     target.resume();
     return !r.failed && !handle_.done();
 }

@@ -83,8 +83,8 @@ public:
                 promise_type& child = sub.handle_.promise();
                 child.root = h.promise().root;
                 child.parent = h;
-                child.root->leaf = sub.handle_;
-                return sub.handle_;
+                child.root->leaf = sub.handle_.get();
+                return sub.handle_.get();
             }
             void await_resume() const noexcept {}
         };
@@ -93,19 +93,6 @@ public:
     };
 
     JobRoutine() = default;
-    JobRoutine(JobRoutine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    JobRoutine& operator=(JobRoutine&& o) noexcept {
-        if (this != &o) {
-            if (handle_) handle_.destroy();
-            handle_ = std::exchange(o.handle_, {});
-        }
-        return *this;
-    }
-    JobRoutine(const JobRoutine&) = delete;
-    JobRoutine& operator=(const JobRoutine&) = delete;
-    ~JobRoutine() {
-        if (handle_) handle_.destroy();
-    }
 
     bool Valid() const { return static_cast<bool>(handle_); }
     bool Done() const { return !handle_ || handle_.done(); }
@@ -118,5 +105,5 @@ public:
 
 private:
     explicit JobRoutine(handle_type h) : handle_(h) {}
-    handle_type handle_;
+    engine::OwnedCoroutine<promise_type> handle_;
 };

@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/runtime/OwnedCoroutine.h"
+
 namespace engine {
 
 class Component;
@@ -144,7 +146,7 @@ public:
             std::coroutine_handle<> await_suspend(handle_type parent) {
                 sub.handle_.promise().entry = parent.promise().entry;
                 sub.handle_.promise().continuation = parent;
-                return sub.handle_;
+                return sub.handle_.get();
             }
             void await_resume() const noexcept {}
         };
@@ -153,27 +155,14 @@ public:
     };
 
     Routine() = default;
-    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) {
-            if (handle_) handle_.destroy();
-            handle_ = std::exchange(o.handle_, {});
-        }
-        return *this;
-    }
-    Routine(const Routine&) = delete;
-    Routine& operator=(const Routine&) = delete;
-    ~Routine() {
-        if (handle_) handle_.destroy();
-    }
 
     bool Valid() const { return static_cast<bool>(handle_); }
     // Hands the coroutine over to the scheduler.
-    handle_type Release() { return std::exchange(handle_, {}); }
+    handle_type Release() { return handle_.Release(); }
 
 private:
     explicit Routine(handle_type h) : handle_(h) {}
-    handle_type handle_;
+    OwnedCoroutine<promise_type> handle_;
 };
 
 }  // namespace engine
