@@ -24,6 +24,7 @@
 #include "ui/LocalizationManager.h"
 
 #include <filesystem>
+#include "TestPaths.h"
 
 using namespace battle_test;
 

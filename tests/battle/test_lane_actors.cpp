@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Layers.h"
+#include "TestPaths.h"
 
 namespace battle_test {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/device/Paths.h"
 #include "home/MissionConfig.h"
 #include "ui/LocalizationConst.h"
+#include "TestPaths.h"
 
 namespace content_test {
 namespace {

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -19,6 +19,7 @@
 
 #include "e2e/E2e.h"
 #include "e2e/TutorialScript.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
+#include "TestPaths.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include "TestPaths.h"
 
 namespace engine {
 namespace {
