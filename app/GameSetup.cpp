@@ -7,6 +7,7 @@
 #include "battle/InGameManager.h"
 #include "core/BootScene.h"
 #include "home/HomeScreen.h"
+#include "shell/ShellRuntimeTypes.h"
 #include "core/GameStart.h"
 #include "core/SceneManager.h"
 #include "core/TimeKeepers.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "ui/GameAudio.h"
+#include "ui/UiRuntimeTypes.h"
 
 using namespace engine;
 
@@ -39,6 +41,8 @@ void RegisterPlaceholderScene(const std::string& name, Color background) {
 }  // namespace
 
 void RegisterGameScenes() {
+    RegisterUiRuntimeTypes();
+    RegisterShellRuntimeTypes();
     RegisterInGameScene();
     // The boot scene, the persistent kit template and the common dialogs.
     BootScene::Register();

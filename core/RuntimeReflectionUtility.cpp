@@ -96,7 +96,10 @@ RuntimeReflectionUtility::TypeList RuntimeReflectionUtility::GetEngineObjectType
 }
 
 void RuntimeReflectionUtility::RegisterAssembly(RuntimeAssembly assembly) {
-    S().modules.push_back(std::move(assembly));
+    std::deque<RuntimeAssembly>& modules = S().modules;
+    const bool known = std::any_of(modules.begin(), modules.end(),
+                                   [&](const RuntimeAssembly& a) { return a.FullName == assembly.FullName; });
+    if (!known) modules.push_back(std::move(assembly));
 }
 
 const std::vector<RuntimeAssembly>& RuntimeReflectionUtility::LoadedAssemblies() {

@@ -1,8 +1,9 @@
 #pragma once
 // Lists the game's code modules and the types in them that derive from a given
 // base. C++ cannot scan loaded binaries for types, so the modules form a static
-// registry: the game's own modules (RuntimeTypeCatalog.cpp) are listed first,
-// and tools may add theirs with RegisterAssembly before the first listing. The
+// registry: core's module (RuntimeTypeCatalog.cpp) is listed first, every other
+// subsystem adds its own with RegisterAssembly when the game starts, and tools
+// may add theirs the same way, all before the first listing. The
 // module lists are built on first request and never refreshed, so a module
 // registered later is not seen.
 #include <functional>
@@ -114,7 +115,8 @@ public:
         return out;
     }
 
-    // Adds a module to the process's list (seen only by lists built afterwards).
+    // Adds a module to the process's list (seen only by lists built afterwards);
+    // a module already listed under the same full name is not added again.
     static void RegisterAssembly(RuntimeAssembly assembly);
     // Every module known now, in registration order (the game's own first).
     static const std::vector<RuntimeAssembly>& LoadedAssemblies();
@@ -126,5 +128,5 @@ public:
     static void ResetForTests();
 };
 
-// The game's own modules, registered on first use of the utility.
+// Core's module, registered on first use of the utility.
 std::vector<RuntimeAssembly> BuiltInRuntimeAssemblies();

@@ -1,24 +1,11 @@
-// The game's own code modules as the runtime type scan lists them.
+// The core module as the runtime type scan lists it; every other subsystem
+// registers its own module when the game starts.
 #include "core/ElementBehavior.h"
 #include "core/RecycleScrollRect.h"
 #include "core/RuntimeReflectionUtility.h"
 #include "core/SceneElement.h"
 #include "core/SceneElementConfig.h"
 #include "core/TimeManager.h"
-#include "shell/UIManager.h"
-#include "ui/AssitanceScrollRect.h"
-#include "ui/ContentSlideRegulator.h"
-#include "ui/CustomToggle.h"
-#include "ui/LocalizationDialog.h"
-#include "ui/LocalizedText.h"
-#include "ui/RecycleScrollSample.h"
-#include "ui/SafeAreaFitters.h"
-#include "ui/SayChildScrollRect.h"
-#include "ui/ScreenFitters.h"
-#include "ui/ScrollViewEntryMover.h"
-#include "ui/SmartLocalizedText.h"
-#include "ui/SwitchToggle.h"
-#include "ui/ToggleGroup.h"
 
 std::vector<RuntimeAssembly> BuiltInRuntimeAssemblies() {
     using Kind = RuntimeTypeInfo::Kind;
@@ -43,39 +30,5 @@ std::vector<RuntimeAssembly> BuiltInRuntimeAssemblies() {
     core.Types.push_back(RuntimeTypeInfo::OpenGeneric("Zorvik.ElementComponents`1"));
     modules.push_back(std::move(core));
 
-    RuntimeAssembly ui{"Gearfront.UI, Version=1.0.0", {}};
-    ui.Add<ToggleButton>()
-        .Add<ToggleGroup>()
-        .Add<CustomToggleButton>()
-        .Add<CustomToggleGroup>()
-        .Add<SwitchToggle>()
-        .Add<LocalizedText>()
-        .Add<LocalizedFontText>()
-        .Add<SmartLocalizedText>()
-        .Add<SafeAreaFitSize>()
-        .Add<SafeAreaFitStretch>()
-        .Add<SafeAreaFitStretchAll>()
-        .Add<FullSafeAreaPortrait>()
-        .Add<ScreenOrientationChangeFitCanvas>()
-        .Add<FixBGFitHeight>()
-        .Add<IpadScaler>()
-        .Add<ScreenFitPad>()
-        .Add<ContentSizeFitterUpdater>()
-        .Add<ShadowFitter>()
-        .Add<AssitanceScrollRect>()
-        .Add<ContentSlideRegulator>()
-        .Add<Page>()
-        .Add<SayChildScrollRect>()
-        .Add<ScrollViewEntryMover>()
-        .Add<SampleEntry>()
-        .Add<SampleEntryData>()
-        .Add<Demo>()
-        .Add<LocalizationDialog>()
-        .Add<LocalizationLanguageButton>();
-    modules.push_back(std::move(ui));
-
-    RuntimeAssembly shell{"Gearfront.Shell, Version=1.0.0", {}};
-    shell.Add<UIManager>();
-    modules.push_back(std::move(shell));
     return modules;
 }

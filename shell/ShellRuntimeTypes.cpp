@@ -1,0 +1,10 @@
+#include "shell/ShellRuntimeTypes.h"
+
+#include "core/RuntimeReflectionUtility.h"
+#include "shell/UIManager.h"
+
+void RegisterShellRuntimeTypes() {
+    RuntimeAssembly shell{"Gearfront.Shell, Version=1.0.0", {}};
+    shell.Add<UIManager>();
+    RuntimeReflectionUtility::RegisterAssembly(std::move(shell));
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The shell module as the runtime type scan lists it.
+
+// Adds the module to the scan's list; the game calls it once at start.
+void RegisterShellRuntimeTypes();
