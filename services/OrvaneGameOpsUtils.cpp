@@ -1,0 +1,26 @@
+#include "services/OrvaneGameOpsUtils.h"
+
+#include <cmath>
+
+#include "engine/device/DeviceProfile.h"
+#include "engine/render/Screen.h"
+
+namespace Orvane::GameOps {
+
+float NativeHelper::GetDeviceNativeScale() { return engine::DeviceProfile::Density(); }
+
+int OrvaneGameOpsUtils::DefaultBannerHeight(bool /*isIPad*/) {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    // A device that reports no density counts its pixels as points.
+    const float scale = NativeHelper::GetDeviceNativeScale();
+    const int heightPoints = static_cast<int>(std::ceil(height / (scale > 0.0f ? scale : 1.0f)));
+    if (heightPoints < 720) return heightPoints < 400 ? 32 : 50;
+    // Without a dpi the diagonal has no finite size: the large banner.
+    const float dpi = engine::Screen::dpi();
+    if (dpi <= 0.0f) return 90;
+    const float diagonal = std::sqrt((width / dpi) * (width / dpi) + (height / dpi) * (height / dpi));
+    return diagonal >= 6.5f ? 90 : 50;
+}
+
+}  // namespace Orvane::GameOps
