@@ -20,6 +20,7 @@
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/WidgetGallery.h"
 #include "engine/physics/PhysicsDemo.h"
@@ -46,10 +47,16 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>& commands, s
     text << in.rdbuf();
     ScriptParseError error;
     if (!ParseScript(text.str(), commands, error)) {
-        reason = path + ":" + std::to_string(error.line) + ": " + error.reason;
+        reason = path + (error.line > 0 ? ":" + std::to_string(error.line) : std::string()) + ": " + error.reason;
         return false;
     }
     return true;
+}
+
+// A command line or script the game cannot use: one line, exit code 2.
+int Refuse(const std::string& reason) {
+    Log::Error("gearfront: " + reason);
+    return kBadUsageExitCode;
 }
 
 }  // namespace
@@ -57,38 +64,34 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>& commands, s
 int main(int argc, char** argv) {
     GameOptions options;
     if (const int code = ParseOptions(argc, argv, options); code >= 0) return code;
+    if (std::string reason; !CheckOptionPaths(options, reason)) return Refuse(reason);
     if (!options.headless && !HasDisplay()) options.headless = true;
 
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
-    Paths::MakeDirectory(Paths::DataDir());
+    if (!Paths::MakeDirectory(Paths::DataDir()))
+        return Refuse("cannot create the data folder " + Paths::DataDir().string());
     Log::SetFile((Paths::DataDir() / "logs" / "gearfront.log").string());
 
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
         std::string reason;
-        if (!LoadScript(options.script, commands, reason)) {
-            Log::Error("bad script: " + reason);
-            return 2;
-        }
+        if (!LoadScript(options.script, commands, reason)) return Refuse("bad script: " + reason);
     }
 
     // Headless and fixed-step runs step 1/60 s frames on a virtual clock.
     const bool virtualClock = options.headless || options.fixedStep;
     if (virtualClock) {
         if (!options.clock.empty()) {
-            if (!Clock::UseVirtual(options.clock)) {
-                Log::Error("bad --clock value \"" + options.clock + "\", expected \"YYYY-MM-DD HH:MM:SS\"");
-                return 2;
-            }
+            if (!Clock::UseVirtual(options.clock))
+                return Refuse("bad --clock value \"" + options.clock + "\", expected \"YYYY-MM-DD HH:MM:SS\"");
         } else {
             Clock::UseVirtual(Clock::LocalNow());
         }
     } else if (!options.clock.empty()) {
         Log::Warning("--clock applies to headless or --fixed-step runs only; the window uses the system clock");
     }
-    if (!options.device.empty() && !DeviceProfile::LoadFile(options.device)) {
-        Log::Error("bad --device profile " + options.device + ", using the default phone");
-    }
+    if (!options.device.empty() && !DeviceProfile::LoadFile(options.device))
+        return Refuse("bad --device profile " + options.device);
 
     Prefs::OpenDefault();
     if (options.hasSeed)
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
     RegisterPhysicsDemoScene();
     DevServices::Register();
     RegisterBeforeFirstSceneHooks();
+    if (!options.scene.empty() && !engine::SceneManager::HasScene(options.scene)) {
+        Prefs::Close();
+        return Refuse("unknown --scene " + options.scene);
+    }
 
     GameScriptHost host;
     std::unique_ptr<ScriptRunner> runner;

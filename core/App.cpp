@@ -25,8 +25,9 @@
 #include "services/StaticModule.h"
 
 App::App() {
-    seed_ = engine::Clock::LocalNow().millisecond;
-    engine::Random::Seed(seed_);
+    // The clock's millisecond, unless --seed fixed the generator: the start line
+    // names the seed really in use.
+    seed_ = engine::Random::Seed(engine::Clock::LocalNow().millisecond);
     Zorvik::SceneElementManager::Instance().Init();
     engine::Application::SetTargetFrameRate(60);
     systemGroup_ = std::make_unique<::SystemGroup>();

@@ -38,6 +38,9 @@ int64_t SystemUtcUs() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The wall clock's span: about 146,000 years either side of 1970, far inside int64 microseconds.
+constexpr int64_t kWallLimitUs = int64_t{1} << 62;
+
 int64_t FloorDiv1000(int64_t v) { return v >= 0 ? v / 1000 : -((-v + 999) / 1000); }
 
 int64_t WallUs(const ClockState& s) { return s.isVirtual ? s.virtualUtcUs : SystemUtcUs() + s.realOffsetUs; }
@@ -128,7 +131,17 @@ void Clock::Jump(double seconds) {
     if (!std::isfinite(seconds)) return;
     ClockState& s = State();
     std::lock_guard lock(s.mutex);
-    SetWallUs(s, WallUs(s) + static_cast<int64_t>(std::llround(seconds * 1e6)));
+    // A step past the clock's span stops at its edge instead of wrapping round.
+    const int64_t now = WallUs(s);
+    const double stepUs = seconds * 1e6;
+    int64_t target = 0;
+    if (stepUs >= static_cast<double>(kWallLimitUs - now))
+        target = kWallLimitUs;
+    else if (stepUs <= static_cast<double>(-kWallLimitUs - now))
+        target = -kWallLimitUs;
+    else
+        target = now + static_cast<int64_t>(std::llround(stepUs));
+    SetWallUs(s, target);
 }
 
 bool Clock::Set(std::string_view local) {

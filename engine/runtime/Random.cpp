@@ -20,8 +20,10 @@ int& FixedValue() {
 }
 }  // namespace
 
-void Random::Seed(int seed) {
-    Gen().seed(static_cast<uint32_t>(Fixed() ? FixedValue() : seed));
+int Random::Seed(int seed) {
+    const int used = Fixed() ? FixedValue() : seed;
+    Gen().seed(static_cast<uint32_t>(used));
+    return used;
 }
 
 void Random::FixSeed(int seed) {

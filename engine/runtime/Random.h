@@ -6,7 +6,8 @@ namespace engine {
 
 class Random {
 public:
-    static void Seed(int seed);
+    // Seeds the generator; returns the seed in use (the fixed one when FixSeed holds).
+    static int Seed(int seed);
     // Fixes the generator for the whole run (--seed): the seed is applied now and
     // every later Seed() call re-applies it instead of its own value, so game code
     // that seeds from the clock still plays the same sequence.

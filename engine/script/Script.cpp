@@ -1,6 +1,7 @@
 #include "engine/script/Script.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -8,6 +9,10 @@
 namespace engine {
 namespace {
 
+// The longest step the clock may be moved by in one command: about a hundred years.
+constexpr double kMaxClockStepSeconds = 100.0 * 365.25 * 86400.0;
+
+// A decimal number with nothing left over; out of range reads as not a number.
 bool ParseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     errno = 0;
@@ -119,6 +124,10 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNu
             error.reason = std::string("'") + word + "' is not a number (" + what + ")";
             return false;
         }
+        if (!std::isfinite(out)) {  // "nan", "inf": a wait or a point that never comes
+            error.reason = std::string("'") + word + "' is not a finite number (" + what + ")";
+            return false;
+        }
         return true;
     };
     auto seconds = [&](const std::string& word, double& out) {
@@ -170,6 +179,9 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNu
             const std::string& arg = words[1];
             if (!arg.empty() && (arg[0] == '+' || arg[0] == '-')) {
                 if (!number(arg, cmd.seconds, "clock step")) return std::nullopt;
+                if (std::fabs(cmd.seconds) > kMaxClockStepSeconds)
+                    return fail("a clock step is at most 100 years (" + std::to_string(static_cast<long long>(kMaxClockStepSeconds)) +
+                                " s) either way");
             } else if (ParseDateTime(arg)) {
                 cmd.op = ScriptOp::ClockSet;
                 cmd.words.push_back(arg);
@@ -210,6 +222,11 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, Scrip
         } else if (!error.reason.empty()) {
             return false;
         }
+    }
+    if (out.empty()) {
+        // Nothing to run would leave the game running with nobody to end it.
+        error = {0, "the script has no commands (only blank or comment lines)"};
+        return false;
     }
     error = {};
     return true;

@@ -49,7 +49,9 @@ std::optional<std::vector<std::string>> SplitScriptLine(const std::string& line)
 // On a bad line fills `error` and returns nullopt.
 std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNumber, ScriptParseError& error);
 
-// Parses a whole script; stops at the first bad line.
+// Parses a whole script; stops at the first bad line. Numbers must be finite; a clock
+// step is at most about 100 years either way. A script without any command is refused
+// (error line 0).
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptParseError& error);
 
 }  // namespace engine

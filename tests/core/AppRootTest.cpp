@@ -6,6 +6,7 @@
 #include "core/GameTestSupport.h"
 #include "engine/device/Device.h"
 #include "engine/formats/StringFormat.h"
+#include "engine/runtime/Random.h"
 #include "home/GuideUISystem.h"
 #include "home/MissionSystem.h"
 #include "home/ShopSystem.h"
@@ -102,6 +103,14 @@ TEST_F(AppRoot, LogsItsStartLineThroughTheTaggedLogger) {
     const std::string line = engine::StringFormat("<color=00FF2FF>Pellam:</color> App instantiate. seed:{0},version:{1},day:0",
                                                   app.Seed(), engine::Device::AppVersion());
     EXPECT_EQ(CountLines(engine::LogType::Log, line), 1);
+}
+
+TEST_F(AppRoot, StartLineNamesTheFixedSeedWhenOneIsGiven) {
+    engine::Random::FixSeed(4242);  // --seed 4242
+    App& app = App::Instance();
+    engine::Random::ClearFixedSeed();
+    EXPECT_EQ(app.Seed(), 4242);
+    EXPECT_EQ(CountContaining("App instantiate. seed:4242,"), 1);
 }
 
 TEST_F(AppRoot, SceneRecordFollowsTheSwitches) {

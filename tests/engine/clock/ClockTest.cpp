@@ -56,6 +56,21 @@ TEST_F(ClockTest, JumpAndSetMoveTheWallClockButNotTheMonotonicOne) {
     EXPECT_DOUBLE_EQ(Clock::RealSeconds(), mono + 0.5);
 }
 
+TEST_F(ClockTest, AHugeJumpStopsAtTheEdgeInsteadOfWrappingRound) {
+    ASSERT_TRUE(Clock::UseVirtual("2024-01-01 00:00:00"));
+    const int64_t start = Clock::UtcNowMs();
+    Clock::Jump(1e300);
+    const int64_t far = Clock::UtcNowMs();
+    EXPECT_GT(far, start) << "forward stays forward";
+    Clock::Jump(1e300);
+    EXPECT_EQ(Clock::UtcNowMs(), far) << "the edge holds";
+    Clock::Jump(-1e300);
+    EXPECT_LT(Clock::UtcNowMs(), start);
+    ASSERT_TRUE(Clock::Set("2024-01-01 00:00:00"));
+    Clock::Jump(1.5);
+    EXPECT_EQ(Clock::UtcNowMs(), start + 1500) << "ordinary jumps stay exact";
+}
+
 TEST_F(ClockTest, MalformedStartTimeIsRejectedAndLogged) {
     Clock::UseVirtualUtcMs(5000);
     Log::ResetCounts();

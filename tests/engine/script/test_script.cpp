@@ -62,7 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"net maybe", false, ScriptOp::Wait, "on or off"},
         LineCase{"clock tomorrow", false, ScriptOp::Wait, "clock"},
         LineCase{"ads lots", false, ScriptOp::Wait, "ads"},
-        LineCase{"tap-text \"open", false, ScriptOp::Wait, "quote"}));
+        LineCase{"tap-text \"open", false, ScriptOp::Wait, "quote"},
+        // Numbers that never arrive or overflow the clock.
+        LineCase{"wait nan", false, ScriptOp::Wait, "finite"},
+        LineCase{"wait inf", false, ScriptOp::Wait, "finite"},
+        LineCase{"tap nan nan", false, ScriptOp::Wait, "finite"},
+        LineCase{"drag 0 0 -inf 5", false, ScriptOp::Wait, "finite"},
+        LineCase{"expect-text Go nan", false, ScriptOp::Wait, "finite"},
+        LineCase{"clock +nan", false, ScriptOp::Wait, "finite"},
+        LineCase{"clock +1e300", false, ScriptOp::Wait, "100 years"},
+        LineCase{"clock -4e9", false, ScriptOp::Wait, "100 years"},
+        LineCase{"clock +3e9", true, ScriptOp::ClockAdd, ""}));
 
 TEST(ScriptParse, SkipsBlankAndCommentLinesAndNamesTheBadLine) {
     std::vector<ScriptCommand> cmds;
@@ -74,6 +84,16 @@ TEST(ScriptParse, SkipsBlankAndCommentLinesAndNamesTheBadLine) {
     cmds.clear();
     EXPECT_FALSE(ParseScript("wait 1\nwait 2\nfly away\n", cmds, error));
     EXPECT_EQ(error.line, 3);
+}
+
+TEST(ScriptParse, AScriptWithoutCommandsIsRefused) {
+    for (const char* text : {"", "\n\n", "# only a comment\n   # and another\n"}) {
+        std::vector<ScriptCommand> cmds;
+        ScriptParseError error;
+        EXPECT_FALSE(ParseScript(text, cmds, error)) << text;
+        EXPECT_EQ(error.line, 0);
+        EXPECT_NE(error.reason.find("no commands"), std::string::npos) << error.reason;
+    }
 }
 
 class FakeHost : public ScriptHost {
