@@ -15,44 +15,45 @@
 // A type that overrides Awake or OnApplicationQuit must call the base's.
 #include <string>
 
+#include "core/SingletonCore.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 
 template <class T>
 class MonoSingleton : public engine::Component {
+    using Core = gearfront_singleton::SingletonCore<T, gearfront_singleton::Holding::Scene>;
+
 public:
     // True once the quit notice reached a component of T.
     static inline bool IsQuiting = false;
 
     static T* Instance() {
-        if (T* ready = instance_.get()) return ready;
+        if (T* ready = Core::Peek()) return ready;
         if (IsQuiting) {
             engine::Log::Warning("Trying to get monosigleton when application is quitting");
             return nullptr;
         }
-        const std::string name = engine::TypeOf<T>().fullName;
-        instance_ = engine::FindObjectOfType<T>();
-        if (!instance_.get()) {
+        T* adopted = Core::GetOrMake([]() -> T* {
+            if (T* found = engine::FindObjectOfType<T>()) return found;
+            const std::string name = engine::TypeOf<T>().fullName;
             engine::Log::Warning("No instance of " + name + ", a temporary one is created.");
             engine::GameObject* holder = engine::GameObject::Create("Temp Instance of " + name);
             // Its Awake runs inside AddComponent, adopts it and runs HandleAwake.
             T* made = holder ? holder->AddComponent<T>() : nullptr;
-            instance_ = made;
-            if (!instance_.get()) engine::Log::Error("Problem during the creation of " + name);
-        }
-        T* adopted = instance_.get();
+            if (!made) engine::Log::Error("Problem during the creation of " + name);
+            return made;
+        });
         if (adopted) static_cast<MonoSingleton&>(*adopted).RunHandleAwake();
         return adopted;
     }
 
     // Whether an instance is set; never creates one.
-    static bool IsInited() { return instance_.get() != nullptr; }
+    static bool IsInited() { return Core::Peek() != nullptr; }
 
     // A new run after a full shutdown (tests): forget the instance and the quit state.
     static void ResetForNewRun() {
-        instance_.Reset();
+        Core::Reset();
         IsQuiting = false;
     }
 
@@ -60,15 +61,14 @@ protected:
     virtual void HandleAwake() {}
     virtual void HandleApplicationQuit() {}
 
+    // An extra copy stays alive and is simply not the instance.
     void Awake() override {
-        if (instance_.get()) return;  // an extra copy stays alive and is simply not the instance
-        instance_ = static_cast<T*>(this);
-        RunHandleAwake();
+        if (Core::Claim(static_cast<T*>(this))) RunHandleAwake();
     }
 
     void OnApplicationQuit() override {
         HandleApplicationQuit();
-        instance_.Reset();
+        Core::Reset();
         IsQuiting = true;
     }
 
@@ -80,5 +80,4 @@ private:
     }
 
     bool awakeHandled_ = false;
-    static inline engine::Handle<T> instance_;
 };

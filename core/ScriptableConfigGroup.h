@@ -20,27 +20,34 @@
 #include <nlohmann/json.hpp>
 
 #include "core/IConfig.h"
+#include "core/SingletonCore.h"
 #include "core/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 template <class T, class R>
 class ScriptableConfigGroup {
+    using Core = gearfront_singleton::SingletonCore<R, gearfront_singleton::Holding::Owned>;
+
 public:
     virtual ~ScriptableConfigGroup() = default;
 
     // The loaded table; an empty one (with a warning, once) when the asset is missing.
     static R& Instance() {
-        if (!cachedInstance_) {
-            cachedInstance_ = Load();
-            if (!cachedInstance_) {
+        bool madeEmpty = false;
+        R& table = *Core::GetOrMake([&madeEmpty] {
+            std::unique_ptr<R> loaded = Load();
+            if (!loaded) {
                 engine::Log::Warning("No instance of " + FileName() + " found, using default values");
-                cachedInstance_ = std::make_unique<R>();
-                static_cast<ScriptableConfigGroup&>(*cachedInstance_).OnCreate();
+                loaded = std::make_unique<R>();
+                madeEmpty = true;
             }
-        }
-        static_cast<ScriptableConfigGroup&>(*cachedInstance_).BuildIdMap();
-        return *cachedInstance_;
+            return loaded;
+        });
+        auto& group = static_cast<ScriptableConfigGroup&>(table);
+        if (madeEmpty) group.OnCreate();
+        group.BuildIdMap();
+        return table;
     }
 
     // Both the table type's short name: the asset is tables/<name>.json.
@@ -69,7 +76,7 @@ public:
     }
 
     // Drops the loaded table so the next Instance() loads it again (tests only).
-    static void ClearCache() { cachedInstance_.reset(); }
+    static void ClearCache() { Core::Reset(); }
 
 protected:
     ScriptableConfigGroup() = default;
@@ -143,5 +150,4 @@ private:
 
     std::unordered_map<int, std::size_t> idToConfig_;
     std::vector<std::size_t> missingRows_;  // authored indexes of null rows
-    static inline std::unique_ptr<R> cachedInstance_;
 };

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SingletonCore.h"
 #include "core/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -45,53 +46,37 @@ std::unique_ptr<T> LoadAssetOrDefault(const std::string& name, engine::LogType l
 
 }  // namespace gearfront_detail
 
-template <class T>
-class ScriptableSingleton {
+// Both templates: the asset loaded on first access (logged at MissingLevel and
+// made with T's defaults when missing), its HandleOnEnable run after the load, or
+// on every access.
+template <class T, engine::LogType MissingLevel, bool EnableOnEveryAccess>
+class ScriptableAsset {
+    using Core = gearfront_singleton::SingletonCore<T, gearfront_singleton::Holding::Owned>;
+
 public:
-    virtual ~ScriptableSingleton() = default;
+    virtual ~ScriptableAsset() = default;
 
     static T& Instance() {
-        if (!cachedInstance_) {
-            cachedInstance_ = gearfront_detail::LoadAssetOrDefault<T>(FileName(), engine::LogType::Warning);
-            static_cast<ScriptableSingleton&>(*cachedInstance_).HandleOnEnable();
-        }
-        return *cachedInstance_;
+        bool loaded = false;
+        T& asset = *Core::GetOrMake([&loaded] {
+            loaded = true;
+            return gearfront_detail::LoadAssetOrDefault<T>(FileName(), MissingLevel);
+        });
+        if (loaded || EnableOnEveryAccess) static_cast<ScriptableAsset&>(asset).HandleOnEnable();
+        return asset;
     }
 
     static std::string FileName() { return TypeShortName<T>(); }
     static std::string ResourcePath() { return TypeShortName<T>(); }
 
     // Drops the kept asset so the next Instance() loads it again (tests only).
-    static void ClearCache() { cachedInstance_.reset(); }
+    static void ClearCache() { Core::Reset(); }
 
 protected:
     virtual void HandleOnEnable() {}
-
-private:
-    static inline std::unique_ptr<T> cachedInstance_;
 };
 
 template <class T>
-class ScriptableResSingleton {
-public:
-    virtual ~ScriptableResSingleton() = default;
-
-    static T& Instance() {
-        if (!cachedInstance_) {
-            cachedInstance_ = gearfront_detail::LoadAssetOrDefault<T>(FileName(), engine::LogType::Error);
-        }
-        static_cast<ScriptableResSingleton&>(*cachedInstance_).HandleOnEnable();
-        return *cachedInstance_;
-    }
-
-    static std::string FileName() { return TypeShortName<T>(); }
-    static std::string ResourcePath() { return TypeShortName<T>(); }
-
-    static void ClearCache() { cachedInstance_.reset(); }
-
-protected:
-    virtual void HandleOnEnable() {}
-
-private:
-    static inline std::unique_ptr<T> cachedInstance_;
-};
+using ScriptableSingleton = ScriptableAsset<T, engine::LogType::Warning, false>;
+template <class T>
+using ScriptableResSingleton = ScriptableAsset<T, engine::LogType::Error, true>;

@@ -18,13 +18,12 @@
 // is ever published.
 //
 // CustomUtils::Singleton<T>: a plain object that registers itself in its constructor.
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "core/SingletonCore.h"
 #include "core/TypeName.h"
 #include "engine/log/Log.h"
 
@@ -32,58 +31,36 @@ namespace Zorvik::Utils {
 
 template <class T>
 class Singleton {
+    using Core = gearfront_singleton::SingletonCore<T, gearfront_singleton::Holding::Owned>;
+
 public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
     virtual ~Singleton() = default;
 
     static T& Instance() {
-        if (T* ready = instance_.load(std::memory_order_acquire)) return *ready;
-        std::lock_guard<std::recursive_mutex> guard(lock_);
-        if (T* ready = instance_.load(std::memory_order_acquire)) return *ready;
-        if (building_) {
-            // Same thread, inside T's own constructor: the lock let us in again.
-            const std::string message = "Re-entrant " + TypeShortName<T>() +
-                                        "::Instance during its own construction; nothing it builds may ask for it.";
-            engine::Log::Error(message);
-            throw std::logic_error(message);
-        }
-        if constexpr (std::is_default_constructible_v<T>) {
-            throw std::logic_error("A private or protected constructor is missing for '" + TypeShortName<T>() + "'.");
-        } else {
-            building_ = true;
-            struct ClearFlag {
-                ~ClearFlag() { building_ = false; }
-            } clearFlag;
-            std::unique_ptr<T> made(new T());  // T befriends this class
-            owner_ = std::move(made);
-            instance_.store(owner_.get(), std::memory_order_release);
-            return *owner_;
-        }
+        return *Core::GetOrMake([]() -> std::unique_ptr<T> {
+            if constexpr (std::is_default_constructible_v<T>)
+                throw std::logic_error("A private or protected constructor is missing for '" + TypeShortName<T>() +
+                                       "'.");
+            else
+                return std::unique_ptr<T>(new T());  // T befriends this class
+        });
     }
 
     // Whether an instance is published now; never builds one.
-    static bool IsCreated() { return instance_.load(std::memory_order_acquire) != nullptr; }
+    static bool IsCreated() { return Core::Peek() != nullptr; }
 
     // Runs OnDispose, then drops the published instance; the next Instance() builds a
     // new one. The object is destroyed: references taken before are no longer valid.
     virtual void Dispose() {
         OnDispose();
-        std::lock_guard<std::recursive_mutex> guard(lock_);
-        if (instance_.load(std::memory_order_acquire) != static_cast<T*>(this)) return;
-        instance_.store(nullptr, std::memory_order_release);
-        std::unique_ptr<T> doomed = std::move(owner_);  // destroys *this on scope exit
+        Core::Release(static_cast<T*>(this));  // destroys *this when it is the instance
     }
 
 protected:
     Singleton() = default;
     virtual void OnDispose() {}
-
-private:
-    static inline std::atomic<T*> instance_{nullptr};
-    static inline std::unique_ptr<T> owner_;
-    static inline std::recursive_mutex lock_;
-    static inline bool building_ = false;  // only read and written under lock_
 };
 
 }  // namespace Zorvik::Utils
@@ -92,27 +69,21 @@ namespace CustomUtils {
 
 template <class T>
 class Singleton {
+    using Core = gearfront_singleton::SingletonCore<T, gearfront_singleton::Holding::Self, Singleton>;
+
 public:
-    static T* Instance() { return static_cast<T*>(instance_); }
+    static T* Instance() { return Core::Peek(); }
 
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
+    // Read as T only once T is fully built.
     Singleton() {
-        if (instance_ != nullptr) {
-            engine::Log::Error("[Singleton] Instance (" + TypeShortName<T>() + ") existed!");
-            return;
-        }
-        instance_ = this;  // read as T only once T is fully built
+        if (!Core::Claim(this)) engine::Log::Error("[Singleton] Instance (" + TypeShortName<T>() + ") existed!");
     }
     // The published object going away must not leave a dangling instance behind.
-    virtual ~Singleton() {
-        if (instance_ == this) instance_ = nullptr;
-    }
-
-private:
-    static inline Singleton* instance_ = nullptr;
+    virtual ~Singleton() { Core::Release(this); }
 };
 
 }  // namespace CustomUtils

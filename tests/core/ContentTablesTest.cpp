@@ -173,6 +173,33 @@ TEST_F(ContentTables, SingleAssetsLoadOnceAndRunTheirHook) {
     OptionalAsset::ClearCache();
 }
 
+TEST_F(ContentTables, AMissingSingleAssetIsReportedOnceAtItsTemplatesLevel) {
+    using tables_test::OptionalAsset;
+    using tables_test::RequiredAsset;
+    struct Case {
+        const char* name;
+        int (*accessTwice)();  // the value seen, after two accesses
+        void (*clear)();
+        engine::LogType level, otherLevel;
+    };
+    const Case cases[] = {
+        {"OptionalAsset", [] { OptionalAsset::Instance(); return OptionalAsset::Instance().value; },
+         &OptionalAsset::ClearCache, engine::LogType::Warning, engine::LogType::Error},
+        {"RequiredAsset", [] { RequiredAsset::Instance(); return RequiredAsset::Instance().value; },
+         &RequiredAsset::ClearCache, engine::LogType::Error, engine::LogType::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.clear();
+        lines_.clear();
+        EXPECT_EQ(c.accessTwice(), 3);  // the type's own default
+        const std::string line = std::string("No instance of ") + c.name + " found, using default values";
+        EXPECT_EQ(CountLines(c.level, line), 1);
+        EXPECT_EQ(CountLines(c.otherLevel, line), 0);
+        c.clear();
+    }
+}
+
 namespace tables_test {
 
 // A row that reads itself from plain nlohmann::json only.
