@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "accounts/PelProfile.h"
 #include "core/DataFormater.h"
 
 namespace Models {
@@ -21,5 +22,10 @@ int User::GetHeadID() const {
 }
 
 engine::DateTime User::GetLoginTime() const { return DataFormater::GetDateTime(server_time); }
+
+std::unique_ptr<PelProfileUnit> User::GetServerProfile() const {
+    if (profile.empty()) return nullptr;
+    return std::make_unique<PelProfileUnit>(profile);
+}
 
 }  // namespace Models

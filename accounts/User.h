@@ -1,15 +1,32 @@
 #pragma once
-// Game-server records of the local identity.
+// The user record the game server hands out (and the device makes for itself),
+// the friend record and the IP-geolocation reply. Records travel as JSON objects
+// whose members are the field names, in field order; `last_login` stays out.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/PlayerDataStorage.h"
 #include "engine/clock/Calendar.h"
+#include "engine/formats/JsonRecord.h"
+
+class PelProfileUnit;
+
+// The JSON keys of a record as one text, its macro arguments expanded first.
+#define GF_ACCOUNTS_KEYS_TEXT(...) #__VA_ARGS__
+#define GF_ACCOUNTS_KEYS(...) GF_ACCOUNTS_KEYS_TEXT(__VA_ARGS__)
+
+// The user record's JSON members in order (shared by User and Friend).
+#define GF_USER_JSON_FIELDS                                                                                        \
+    IsFetchFormService, Type, user_id, username, avatar_url, balance, balance_token, balance_energy, device_id,     \
+        social_id, gp_id, city, country, gender, email, token, refer_code, refer_user, profile, isInvited,          \
+        InvitedCode, ranking_tokens, ranking, can_redeem, server_time
 
 namespace Models {
 
 class User {
 public:
+    // Made on the device: not from the server, the stored user type.
     User();
     virtual ~User() = default;
 
@@ -45,10 +62,25 @@ public:
     bool IsOwnHead() const { return !avatar_url.empty(); }
     // avatar_url as a decimal id; 1 when it is not one.
     int GetHeadID() const;
+    // Head pictures are not resolved here: always none.
+    const void* GetHead() const { return nullptr; }
     const std::string& GetUserName() const { return username; }
     engine::DateTime GetLoginTime() const;
     bool HasLoginTime() const { return server_time > 0; }
     bool HasBindSocial() const { return !social_id.empty(); }
+    // The server copy of the profile, parsed; none when `profile` is empty.
+    std::unique_ptr<PelProfileUnit> GetServerProfile() const;
+
+    GF_JSON_FIELDS_AS(GF_ACCOUNTS_KEYS(GF_USER_JSON_FIELDS), GF_USER_JSON_FIELDS)
+};
+
+class Friend : public User {
+public:
+    int level = 0;
+    int bonus_energy = 0;
+
+    GF_JSON_FIELDS_AS(GF_ACCOUNTS_KEYS(GF_USER_JSON_FIELDS, level, bonus_energy), GF_USER_JSON_FIELDS, level,
+                      bonus_energy)
 };
 
 // One IP-geolocation reply (the members of both services' replies).
@@ -58,6 +90,9 @@ struct IPInfo {
     std::string postal;
     float longitude = 0.0f, latitude = 0.0f;
     std::string timezone, currency, languages, org;
+
+    GF_JSON_FIELDS(ip, city, region, country, country_code, countryCode, country_name, in_eu, postal, longitude,
+                   latitude, timezone, currency, languages, org)
 };
 
 }  // namespace Models

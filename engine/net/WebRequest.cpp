@@ -212,7 +212,8 @@ bool WebRequestPool::Start(WebRequest* r, std::string& error) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
         if (m != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, m.c_str());
-        if (m == "POST" || !r->body_.empty()) {
+        // Methods that carry a body send it even when empty (Content-Length: 0).
+        if (m == "POST" || m == "PUT" || m == "PATCH" || !r->body_.empty()) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->body_.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->body_.empty() ? "" : reinterpret_cast<const char*>(r->body_.data()));
         }
