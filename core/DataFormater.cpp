@@ -1,5 +1,6 @@
 #include "core/DataFormater.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -36,10 +37,11 @@ struct SpanParts {
     int64_t totalMs = 0;
 };
 
-// Whole parts of a span, truncated toward zero like a countdown reads them.
+// Whole parts of a span, truncated toward zero like a countdown reads them. A span
+// below zero (a countdown past its end, a clock set back) reads as zero.
 SpanParts Split(TimeSpan span) {
     SpanParts p;
-    p.totalMs = span.count();
+    p.totalMs = std::max<int64_t>(0, span.count());
     const int64_t totalSeconds = p.totalMs / kMsPerSecond;
     p.days = totalSeconds / kSecondsPerDay;
     p.hours = (totalSeconds / kSecondsPerHour) % 24;
@@ -77,6 +79,17 @@ int DataFormater::ConvertDateTimeToTimeStamp(const engine::DateTime& time) {
 engine::DateTime DataFormater::ConvertTimeStampToDateTime(int64_t timeStamp) {
     return engine::Calendar::FromEpochMs(LocalEpochOffsetMs() + timeStamp * kMsPerSecond);
 }
+
+int64_t DataFormater::TimeStampToUnixSeconds(int64_t timeStamp) {
+    const int64_t ms = engine::Calendar::LocalToUtcMs(ConvertTimeStampToDateTime(timeStamp));
+    return ms >= 0 ? ms / kMsPerSecond : -((-ms + kMsPerSecond - 1) / kMsPerSecond);
+}
+
+int64_t DataFormater::SecondsBetween(int64_t fromStamp, int64_t toStamp) {
+    return TimeStampToUnixSeconds(toStamp) - TimeStampToUnixSeconds(fromStamp);
+}
+
+int64_t DataFormater::SecondsSince(int64_t timeStamp) { return SecondsBetween(timeStamp, NowTimeStamp()); }
 
 int DataFormater::NowTimeStamp() { return ConvertDateTimeToTimeStamp(engine::Clock::LocalNow()); }
 
@@ -168,6 +181,7 @@ std::string DataFormater::ToTimeHourAndMinuteString(TimeSpan span) {
 }
 
 std::string DataFormater::FormatDigitalClock(int64_t timestamp) {
+    timestamp = std::max<int64_t>(0, timestamp);
     const SpanParts p = Split(SecondsSpan(timestamp));
     // Whole hours, days included, read through single precision.
     const float hoursF = static_cast<float>(static_cast<double>(timestamp) / kSecondsPerHour);

@@ -40,7 +40,16 @@ public:
     // Narrows a 64-bit count of seconds to the stored 32-bit form (clamped, logged).
     static int ClampTimeStamp(int64_t seconds);
 
-    // --- Texts ---
+    // Durations between stored stamps are measured on Unix time: a stamp is read back
+    // as the local time it names and that time is placed in the zone, so a
+    // daylight-saving change in between does not add or take away an hour.
+    static int64_t TimeStampToUnixSeconds(int64_t timeStamp);
+    // Real seconds from one stored stamp to another (negative when `to` is earlier).
+    static int64_t SecondsBetween(int64_t fromStamp, int64_t toStamp);
+    // Real seconds from a stored stamp to now.
+    static int64_t SecondsSince(int64_t timeStamp);
+
+    // --- Texts --- (a negative span or count of seconds is shown as zero)
     static std::string ToTimeString(int64_t secondSum);
     static std::string ToTimeString(TimeSpan span);
     static std::string ToTimeString(TimeFormatType formatType, int64_t secondSum);

@@ -22,7 +22,7 @@ void GameStatic::WatchADPlus() {
 }
 
 bool GameStatic::IsSecondDay() const {
-    const int64_t elapsed = static_cast<int64_t>(DataFormater::NowTimeStamp()) - FirstLoginTime;
+    const int64_t elapsed = DataFormater::SecondsSince(FirstLoginTime);
     return elapsed > 24 * 3600;
 }
 

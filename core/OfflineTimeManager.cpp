@@ -1,5 +1,7 @@
 #include "core/OfflineTimeManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/DataFormater.h"
@@ -24,7 +26,9 @@ void OfflineTimeManager::OnApplicationPause(bool paused) {
         StoreNow();
         return;
     }
-    passingTime_ = DataFormater::NowTimeStamp() - OfflineTime();
+    // Real seconds away: an hour skipped or repeated by a daylight-saving change between
+    // the pause and now does not count.
+    passingTime_ = static_cast<int>(std::clamp<int64_t>(DataFormater::SecondsSince(OfflineTime()), INT32_MIN, INT32_MAX));
     LDebug::Log("online pass " + std::to_string(passingTime_));
     OnlineTimeManager::Instance();
 }

@@ -142,7 +142,8 @@ int OnlineTimeManager::GetAverageOnlineTime() const {
 }
 
 TimeSpan OnlineTimeManager::GetNowRealPassTime(const engine::DateTime& lastTime) const {
-    return TimeSpan(engine::Calendar::ToEpochMs(GetNowRealTime()) - engine::Calendar::ToEpochMs(lastTime));
+    // On Unix time: a daylight-saving change since lastTime does not count.
+    return TimeSpan(engine::Clock::UtcNowMs() - engine::Calendar::LocalToUtcMs(lastTime));
 }
 
 bool OnlineTimeManager::CanUseServerTime() const { return App::Instance().LocalUser().User.HasLoginTime(); }

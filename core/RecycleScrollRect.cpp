@@ -48,10 +48,13 @@ void RecycleScrollRect::Place(RecycleCell* cell, int row) const {
     if (auto* rt = cell->rectTransform()) rt->SetAnchoredPosition({0.0f, -row * Pitch() - _cellSize.y / 2.0f});
 }
 
+// The row a row object sits at, |y| / pitch truncated: the same division the scroll
+// offset goes through, so a pitch that is not a whole number (100.5, 64.25) still puts
+// every row object at the row the scroll step expects.
 int RecycleScrollRect::RowOf(RecycleCell* cell) const {
-    const int pitch = static_cast<int>(std::trunc(Pitch()));
-    if (pitch <= 0 || !cell->rectTransform()) return 0;
-    return static_cast<int>(std::trunc(std::fabs(cell->rectTransform()->anchoredPosition().y))) / pitch;
+    const float pitch = Pitch();
+    if (pitch <= 0.0f || !cell->rectTransform()) return 0;
+    return static_cast<int>(std::trunc(std::fabs(cell->rectTransform()->anchoredPosition().y) / pitch));
 }
 
 float RecycleScrollRect::ScrollOffset() const {
@@ -137,7 +140,7 @@ void RecycleScrollRect::UpdateScroll() {
 
     RecycleCell* firstCell = _cellCaches.front().get();
     if (firstCell && firstCell->rectTransform()) {
-        const int r0 = static_cast<int>(std::trunc(std::fabs(firstCell->rectTransform()->anchoredPosition().y / pitch)));
+        const int r0 = RowOf(firstCell);
         if (r0 < idx)
             MoveDown(idx);
         else if (r0 > idx)

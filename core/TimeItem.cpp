@@ -46,9 +46,11 @@ void TimeItem::ReadState() {
     const Storage& s = Storage::Instance();
     MaxTime = s.GetInt(id_ + "_MaxTime", 0);
     StartDate = s.GetInt(id_ + "_StartDate", 0);
-    // 64-bit sum: stored values near the 32-bit limits must not overflow.
-    const int64_t left = static_cast<int64_t>(MaxTime) + StartDate - DataFormater::NowTimeStamp();
-    RemainTime = static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    // Real seconds since the start (a daylight-saving change in between does not count),
+    // in 64 bits so stored values near the 32-bit limits do not overflow. A clock set back
+    // before the start leaves the whole duration, never more.
+    const int64_t left = static_cast<int64_t>(MaxTime) - DataFormater::SecondsSince(StartDate);
+    RemainTime = static_cast<int>(std::clamp<int64_t>(left, 0, std::max(MaxTime, 0)));
 }
 
 }  // namespace Pellam::Time

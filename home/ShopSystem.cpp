@@ -11,7 +11,7 @@ ShopItem::ShopItem(const Pellam::IAP::IAPItemData& row)
 
 bool ShopItem::CanPurchase() const {
     if (Data.CoolDown < 0) return true;
-    const int64_t elapsed = static_cast<int64_t>(DataFormater::NowTimeStamp()) - LastPurchaseTimestamp.Value();
+    const int64_t elapsed = DataFormater::SecondsSince(LastPurchaseTimestamp.Value());
     return elapsed >= static_cast<int64_t>(Data.CoolDown) * 3600;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/TextNumberAnimHelper.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/JobUtils.h"
@@ -27,9 +26,8 @@ int StepCount(float duration) {
 }  // namespace
 
 std::string TextNumberAnimHelper::GeneralFormat(float value) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    return buffer;
+    // Seven significant digits as the runtime writes a float: "0" for -0, "NaN", "Infinity".
+    return engine::FormatValue(value, "G7");
 }
 
 engine::Routine TextNumberAnimHelper::PlayNumberChangeAnim(engine::Handle<engine::Text> target, int current,

@@ -187,7 +187,7 @@ std::optional<std::string> FormatStandard(const Number& n, char letter, int prec
         case 'X': {
             if (!n.isInteger) return std::nullopt;
             std::uint64_t bitsValue = static_cast<std::uint64_t>(n.integer);
-            if (n.bits == 32) bitsValue &= 0xFFFFFFFFull;
+            if (n.bits > 0 && n.bits < 64) bitsValue &= (std::uint64_t{1} << n.bits) - 1;  // two's complement of its width
             char buf[32];
             auto res = std::to_chars(buf, buf + sizeof buf, bitsValue, 16);
             std::string digits(buf, res.ptr);
@@ -203,7 +203,7 @@ std::optional<std::string> FormatStandard(const Number& n, char letter, int prec
         case 'P': {
             Decimal d = ToDecimal(n);
             if (!d.IsZero()) d.pointPos += 2;
-            return Fixed(d, precision < 0 ? 2 : precision, false) + " %";
+            return Fixed(d, precision < 0 ? 2 : precision, true) + " %";
         }
         case 'E':
             return Scientific(ToDecimal(n), precision < 0 ? 6 : precision, letter == 'e' ? 'e' : 'E');
@@ -279,57 +279,83 @@ std::vector<std::string_view> SplitSections(std::string_view s) {
 
 bool IsPlaceholder(TokKind k) { return k == TokKind::Zero || k == TokKind::Hash; }
 
-std::optional<std::string> FormatSection(Decimal d, std::string_view section, bool withSign) {
+// What one section of a custom format asks for.
+struct SectionLayout {
+    std::vector<Token> tokens;
+    std::size_t point = 0;  // index of the decimal point token, tokens.size() when none
+    int intPlaceholders = 0;
+    int minInt = 0;
+    bool grouping = false;
+    int scaling = 0;  // commas right of the integer digits: each divides by 1000
+    int fracPlaceholders = 0;
+    int minFrac = 0;
+    int percents = 0;
+};
+
+std::optional<SectionLayout> Layout(std::string_view section) {
     auto tokensOpt = Tokenize(section);
     if (!tokensOpt) return std::nullopt;
-    const std::vector<Token>& tokens = *tokensOpt;
-
-    std::size_t point = tokens.size();
+    SectionLayout l;
+    l.tokens = std::move(*tokensOpt);
+    const std::vector<Token>& tokens = l.tokens;
+    l.point = tokens.size();
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (tokens[i].kind == TokKind::Point) {
-            point = i;
+            l.point = i;
             break;
         }
 
     // Integer part: placeholders, grouping and scaling commas.
-    int intPlaceholders = 0, firstZero = -1;
-    bool grouping = false;
-    int scaling = 0;
+    int firstZero = -1;
     int lastPlaceholderIndex = -1;
-    for (std::size_t i = 0; i < point; ++i)
+    for (std::size_t i = 0; i < l.point; ++i)
         if (IsPlaceholder(tokens[i].kind)) lastPlaceholderIndex = static_cast<int>(i);
-    for (std::size_t i = 0; i < point; ++i) {
+    for (std::size_t i = 0; i < l.point; ++i) {
         if (IsPlaceholder(tokens[i].kind)) {
-            if (tokens[i].kind == TokKind::Zero && firstZero < 0) firstZero = intPlaceholders;
-            ++intPlaceholders;
+            if (tokens[i].kind == TokKind::Zero && firstZero < 0) firstZero = l.intPlaceholders;
+            ++l.intPlaceholders;
         } else if (tokens[i].kind == TokKind::Comma) {
             if (static_cast<int>(i) > lastPlaceholderIndex) {
-                if (intPlaceholders > 0) ++scaling;
-            } else if (intPlaceholders > 0) {
-                grouping = true;
+                if (l.intPlaceholders > 0) ++l.scaling;
+            } else if (l.intPlaceholders > 0) {
+                l.grouping = true;
             }
         }
     }
-    const int minInt = firstZero < 0 ? 0 : intPlaceholders - firstZero;
+    l.minInt = firstZero < 0 ? 0 : l.intPlaceholders - firstZero;
 
-    int fracPlaceholders = 0, minFrac = 0, percents = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == TokKind::Percent) ++percents;
-        if (i > point && IsPlaceholder(tokens[i].kind)) {
-            ++fracPlaceholders;
-            if (tokens[i].kind == TokKind::Zero) minFrac = fracPlaceholders;
+        if (tokens[i].kind == TokKind::Percent) ++l.percents;
+        if (i > l.point && IsPlaceholder(tokens[i].kind)) {
+            ++l.fracPlaceholders;
+            if (tokens[i].kind == TokKind::Zero) l.minFrac = l.fracPlaceholders;
         }
     }
+    return l;
+}
 
+// The value as the section shows it: scaled by its percent signs and commas, rounded
+// to its fraction digits.
+Decimal Scaled(Decimal d, const SectionLayout& l) {
+    if (d.nan || d.infinite) return d;
+    if (!d.IsZero()) d.pointPos += 2 * l.percents - 3 * l.scaling;
+    RoundToFraction(d, l.fracPlaceholders);
+    return d;
+}
+
+// Writes an already scaled value through the section.
+std::string Render(const Decimal& d, const SectionLayout& l, bool withSign) {
     if (d.nan || d.infinite) return SpecialText(d);
-    if (!d.IsZero()) d.pointPos += 2 * percents - 3 * scaling;
-    RoundToFraction(d, fracPlaceholders);
+    const std::vector<Token>& tokens = l.tokens;
+    const std::size_t point = l.point;
+    const int intPlaceholders = l.intPlaceholders;
+    const int fracPlaceholders = l.fracPlaceholders;
 
     std::string integer = d.pointPos > 0 && !d.IsZero() ? IntegerDigits(d) : std::string();
-    while (static_cast<int>(integer.size()) < minInt) integer.insert(integer.begin(), '0');
+    while (static_cast<int>(integer.size()) < l.minInt) integer.insert(integer.begin(), '0');
     std::string fraction;
     for (int k = 0; k < fracPlaceholders; ++k) fraction.push_back(DigitAt(d, d.pointPos + k));
-    int fracEmit = minFrac;
+    int fracEmit = l.minFrac;
     for (int k = fracPlaceholders - 1; k >= fracEmit; --k)
         if (fraction[static_cast<std::size_t>(k)] != '0') {
             fracEmit = k + 1;
@@ -343,7 +369,7 @@ std::optional<std::string> FormatSection(Decimal d, std::string_view section, bo
     int placeholder = 0;
     bool integerWritten = false;
     auto writeWholeInteger = [&]() {
-        if (!integerWritten) out += grouping ? Group(integer) : integer;
+        if (!integerWritten) out += l.grouping ? Group(integer) : integer;
         integerWritten = true;
     };
     int fracIndex = 0;
@@ -351,7 +377,7 @@ std::optional<std::string> FormatSection(Decimal d, std::string_view section, bo
         const Token& t = tokens[i];
         if (i < point) {
             if (IsPlaceholder(t.kind)) {
-                if (grouping) {
+                if (l.grouping) {
                     writeWholeInteger();
                 } else {
                     if (placeholder == 0 && offset > 0) out.append(integer, 0, static_cast<std::size_t>(offset));
@@ -382,18 +408,34 @@ std::optional<std::string> FormatSection(Decimal d, std::string_view section, bo
     return out;
 }
 
+// Sections ";": positive and zero; negative (written without its sign); zero. An empty
+// section gives way to the first. A value that rounds to zero in its section is written
+// by the zero section when there is one, else by the first.
 std::optional<std::string> FormatCustom(const Number& n, std::string_view format) {
     const std::vector<std::string_view> sections = SplitSections(format);
-    Decimal d = ToDecimal(n);
-    std::string_view section = sections[0];
+    std::vector<SectionLayout> layouts;
+    for (std::string_view section : sections) {
+        auto layout = Layout(section);
+        if (!layout) return std::nullopt;
+        layouts.push_back(std::move(*layout));
+    }
+    const Decimal d = ToDecimal(n);
+    const bool hasZeroSection = sections.size() >= 3 && !sections[2].empty();
+    std::size_t index = 0;
     bool withSign = true;
-    if (d.IsZero() && sections.size() >= 3 && !sections[2].empty()) {
-        section = sections[2];
+    if (d.IsZero() && hasZeroSection) {
+        index = 2;
     } else if (d.negative && !d.IsZero() && sections.size() >= 2 && !sections[1].empty()) {
-        section = sections[1];
+        index = 1;
         withSign = false;
     }
-    return FormatSection(std::move(d), section, withSign);
+    const Decimal shown = Scaled(d, layouts[index]);
+    if (!d.IsZero() && shown.IsZero()) {
+        const Decimal zero;
+        if (hasZeroSection) return Render(Scaled(zero, layouts[2]), layouts[2], true);
+        if (index == 1) return Render(Scaled(zero, layouts[0]), layouts[0], true);
+    }
+    return Render(shown, layouts[index], withSign);
 }
 
 bool IsStandardFormat(std::string_view f, char& letter, int& precision) {
@@ -481,6 +523,30 @@ std::optional<std::string> FormatNumber(const Number& n, std::string_view format
     int precision = -1;
     if (IsStandardFormat(format, letter, precision)) return FormatStandard(n, letter, precision);
     return FormatCustom(n, format);
+}
+
+std::string UnsupportedCustomPart(std::string_view format) {
+    char letter = 0;
+    int precision = -1;
+    if (format.empty() || IsStandardFormat(format, letter, precision)) return {};
+    char quote = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\\') {
+            ++i;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == 'E' || c == 'e') {
+            std::size_t j = i + 1;
+            if (j < format.size() && (format[j] == '+' || format[j] == '-')) ++j;
+            if (j < format.size() && format[j] == '0') return "the exponent \"" + std::string(format.substr(i, j + 1 - i)) + "\"";
+        } else if (format.substr(i, 3) == "\xE2\x80\xB0") {
+            return "the per-mille sign";
+        }
+    }
+    return {};
 }
 
 }  // namespace engine::number_text

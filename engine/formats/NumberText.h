@@ -44,5 +44,8 @@ std::string FormatGeneral(double value, bool asFloat, int precision);
 // Formats with a standard or custom numeric format; nullopt when the format does not
 // apply (e.g. "D2" on a fractional value, an unknown letter).
 std::optional<std::string> FormatNumber(const Number& n, std::string_view format);
+// What a custom format asks for that FormatNumber does not write (an exponent such as
+// "E+00", the per-mille sign); empty when the format is standard or fully supported.
+std::string UnsupportedCustomPart(std::string_view format);
 
 }  // namespace engine::number_text

@@ -11,6 +11,17 @@ namespace engine {
 
 namespace {
 
+// A number with a custom format that asks for what is not written here: the error is
+// logged and the number shown in its default text, never a half-formatted one.
+std::optional<std::string> FormatNumberText(const number_text::Number& n, std::string_view spec) {
+    if (const std::string part = number_text::UnsupportedCustomPart(spec); !part.empty()) {
+        Log::Error("[Format] custom format \"" + std::string(spec) + "\" uses " + part +
+                   ", which is not supported; the number is shown in its default text");
+        return number_text::FormatNumber(n, {});
+    }
+    return number_text::FormatNumber(n, spec);
+}
+
 std::optional<std::string> FormatArgText(const FormatArg& a, std::string_view spec) {
     switch (a.kind) {
         case FormatArg::Kind::String:
@@ -22,14 +33,14 @@ std::optional<std::string> FormatArgText(const FormatArg& a, std::string_view sp
             n.isInteger = true;
             n.integer = a.integer;
             n.bits = a.bits;
-            return number_text::FormatNumber(n, spec);
+            return FormatNumberText(n, spec);
         }
         case FormatArg::Kind::Float:
         case FormatArg::Kind::Double: {
             number_text::Number n;
             n.isFloat = a.kind == FormatArg::Kind::Float;
             n.floating = a.floating;
-            return number_text::FormatNumber(n, spec);
+            return FormatNumberText(n, spec);
         }
     }
     return std::nullopt;

@@ -9,8 +9,11 @@
 // ("0.00", "00", "#,##0"). Midpoints round half to even on the value's shortest decimal
 // text (12.5 -> "12", 37.5 -> "38", 2.675 -> "2.68"). A float/double without a format prints
 // its shortest round-trip text (2.0f -> "2", 1.5f -> "1.5", 0.1f -> "0.1").
-// A malformed format, a format that does not fit its argument or a missing argument logs
-// an error and returns the format text unchanged; it never throws.
+// Sections ";" follow the usual rules (a value rounding to zero takes the zero section, or
+// the first). A custom format with what is not supported here (an exponent "E+00", the
+// per-mille sign) logs an error and shows that number in its default text. A malformed
+// format, a format that does not fit its argument or a missing argument logs an error and
+// returns the format text unchanged; it never throws.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -43,7 +46,7 @@ FormatArg MakeFormatArg(const T& value) {
     } else if constexpr (std::is_enum_v<U>) {
         a.kind = FormatArg::Kind::Integer;
         a.integer = static_cast<std::int64_t>(value);
-        a.bits = sizeof(U) > 4 ? 64 : 32;
+        a.bits = static_cast<int>(sizeof(U) * 8);
     } else if constexpr (std::is_integral_v<U>) {
         if constexpr (std::is_unsigned_v<U> && sizeof(U) >= 8) {
             if (value > static_cast<U>(INT64_MAX)) {
@@ -54,7 +57,7 @@ FormatArg MakeFormatArg(const T& value) {
         }
         a.kind = FormatArg::Kind::Integer;
         a.integer = static_cast<std::int64_t>(value);
-        a.bits = sizeof(U) > 4 ? 64 : 32;
+        a.bits = static_cast<int>(sizeof(U) * 8);  // "X" writes the value's own width
     } else if constexpr (std::is_same_v<U, float>) {
         a.kind = FormatArg::Kind::Float;
         a.floating = value;

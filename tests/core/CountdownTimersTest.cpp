@@ -72,6 +72,22 @@ TEST_F(CountdownTimers, RestoringAfterARestartRecomputesFromTheStoredStart) {
     }
 }
 
+TEST_F(CountdownTimers, ARestoredCountdownCountsRealSecondsAndNeverExceedsItsMaximum) {
+    // Started before the spring-forward change, read back an hour of real time later
+    // (the wall clock moved two hours).
+    engine::TimeZone::SetCurrent(engine::RuleTimeZone::UsStyle(-5 * 3600, "US-East"));
+    engine::Clock::Set("2024-03-10 01:30:00");
+    TimeItem::Create("chest", 3 * 3600);
+    engine::Clock::Set("2024-03-10 03:30:00");
+    EXPECT_EQ(TimeItem::Create("chest")->RemainTime, 2 * 3600);
+
+    // The clock set back before the start: the whole duration is left, not more.
+    engine::Clock::Set("2024-03-09 12:00:00");
+    auto back = TimeItem::Create("chest");
+    EXPECT_EQ(back->RemainTime, 3 * 3600);
+    EXPECT_EQ(back->MaxTime, 3 * 3600);
+}
+
 TEST_F(CountdownTimers, AnIdNeverStoredRestoresAsNull) { EXPECT_EQ(TimeItem::Create("nothing"), nullptr); }
 
 TEST_F(CountdownTimers, TicksOncePerSecondAndExpiresOnce) {

@@ -9,6 +9,7 @@
 #include "core/GameTestSupport.h"
 #include "core/OfflineTimeManager.h"
 #include "core/OnlineTimeManager.h"
+#include "engine/clock/TimeZone.h"
 #include "engine/runtime/Time.h"
 #include "home/MissionSystem.h"
 
@@ -250,6 +251,29 @@ TEST_F(OnlineTimeTest, SecondsAwayAreMeasuredFromTheLastPauseOrQuit) {
     EXPECT_GE(CountContaining("onoffline"), 2);
     EXPECT_TRUE(OnlineTimeManager::IsInited());  // the resume sets the online manager up
 
+}
+
+TEST_F(OnlineTimeTest, TimeAwayAcrossADaylightSavingChangeIsRealTime) {
+    engine::TimeZone::SetCurrent(engine::RuleTimeZone::UsStyle(-5 * 3600, "US-East"));
+    OfflineTimeManager* off = GameObject::Create("Offline")->AddComponent<OfflineTimeManager>();
+    struct Case {
+        const char* pause;
+        const char* resume;
+        int seconds;
+    };
+    // Spring forward (02:00 -> 03:00) and fall back (02:00 -> 01:00) of 2024.
+    for (const Case& c : {Case{"2024-03-10 01:30:00", "2024-03-10 03:30:00", 3600},
+                          Case{"2024-11-03 00:30:00", "2024-11-03 03:30:00", 4 * 3600},
+                          Case{"2024-07-01 10:00:00", "2024-07-01 10:05:00", 300}}) {
+        engine::Clock::Set(c.pause);
+        engine::Application::SetPaused(true);
+        engine::Clock::Set(c.resume);
+        engine::Application::SetPaused(false);
+        EXPECT_EQ(off->PassingTime(), c.seconds) << c.pause << " -> " << c.resume;
+    }
+    // The stored form is unchanged: the local clock's seconds.
+    EXPECT_EQ(engine::Prefs::GetInt("PersistenceData_System.Int32_OfflineTimeManager", 0),
+              DataFormater::ConvertDateTimeToTimeStamp(DateTime{2024, 7, 1, 10, 0, 0}));
 }
 
 TEST_F(OnlineTimeTest, AResumeWithoutAPauseInThisRunMeasuresFromTheEarlierRunsPause) {

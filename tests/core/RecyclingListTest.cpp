@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
 #include <memory>
 #include <set>
 #include <vector>
@@ -37,6 +40,9 @@ RectTransform* RectOf(GameObject* o) { return static_cast<RectTransform*>(o->tra
 // A 600 x 500 viewport over rows 95 high with 5 of spacing: pitch 100.
 class RecyclingList : public core_test::SceneTest {
 protected:
+    float rowHeight = 95.0f;
+    float spacing = 5.0f;
+
     void SetUp() override {
         SceneTest::SetUp();
         GameObject* view = GameObject::CreateWith<RectTransform>("List");
@@ -51,9 +57,10 @@ protected:
         GameObject* tmplObj = GameObject::CreateWith<RectTransform>("RowTemplate");
         tmplObj->SetActive(false);
         RectOf(tmplObj)->SetAnchors({0.5f, 1}, {0.5f, 1});
-        RectOf(tmplObj)->SetSizeDelta({600, 95});
+        RectOf(tmplObj)->SetSizeDelta({600, rowHeight});
         Row* tmpl = tmplObj->AddComponent<Row>();
         list = view->AddComponent<RecycleScrollRect>();
+        list->CellSpacing = spacing;
         list->CellTemplate = tmpl;
         list->ContentRect = content;
         view->SetActive(true);
@@ -73,10 +80,22 @@ protected:
         for (RecycleCell* c : list->Cells())
             if (c->gameObject()->activeSelf()) {
                 const float y = c->rectTransform()->anchoredPosition().y;
-                out.push_back({static_cast<int>((-y - 47.5f) / 100.0f + 0.5f), c->Index()});
+                out.push_back({static_cast<int>(std::lround((-y - rowHeight / 2) / (rowHeight + spacing))), c->Index()});
             }
         std::sort(out.begin(), out.end());
         return out;
+    }
+    // Scrolls to y and checks that every row in view is shown, by the row placed there.
+    void CheckScrolledTo(float y) {
+        ScrollTo(y);
+        EXPECT_EQ(content->gameObject()->childCount(), static_cast<int>(500 / rowHeight + 2)) << y;  // none made
+        const int idx = list->CurrentIndex();
+        std::set<int> rows;
+        for (const auto& [row, index] : Shown()) {
+            EXPECT_EQ(row, index) << y;
+            rows.insert(row);
+        }
+        for (int r = idx; r < idx + list->DisplayContentCount(); ++r) EXPECT_TRUE(rows.count(r)) << y << " row " << r;
     }
     RectTransform* content = nullptr;
     RecycleScrollRect* list = nullptr;
@@ -108,20 +127,32 @@ TEST_F(RecyclingList, ScrollingMovesTheRowsThatLeftTheViewToTheEnd) {
 
 TEST_F(RecyclingList, ScrollingDownAndBackKeepsEveryVisibleRowBoundAndCreatesNone) {
     Fill(100);
-    auto check = [&](float y) {
-        ScrollTo(y);
-        EXPECT_EQ(content->gameObject()->childCount(), 7) << y;
-        const int idx = list->CurrentIndex();
-        for (const auto& [row, index] : Shown()) EXPECT_EQ(row, index) << y;
-        std::set<int> rows;
-        for (const auto& [row, index] : Shown()) rows.insert(row);
-        for (int r = idx; r < idx + list->DisplayContentCount(); ++r) EXPECT_TRUE(rows.count(r)) << y << " row " << r;
-    };
-    for (float y = 0; y <= 9500; y += 37) check(y);
-    for (float y = 9500; y >= 0; y -= 41) check(y);
-    check(5000);  // a jump far away
-    check(0);
+    for (float y = 0; y <= 9500; y += 37) CheckScrolledTo(y);
+    for (float y = 9500; y >= 0; y -= 41) CheckScrolledTo(y);
+    CheckScrolledTo(5000);  // a jump far away
+    CheckScrolledTo(0);
 }
+
+// Row heights and spacings whose pitch is not a whole number (100.5, 64.25).
+class RecyclingListPitch : public RecyclingList, public ::testing::WithParamInterface<std::pair<float, float>> {
+protected:
+    void SetUp() override {
+        std::tie(rowHeight, spacing) = GetParam();
+        RecyclingList::SetUp();
+    }
+};
+
+TEST_P(RecyclingListPitch, EveryVisibleRowIsShownWhateverThePitch) {
+    Fill(400);
+    const float end = 400 * list->Pitch() - 500;
+    for (float y = 0; y <= end; y += 29.5f) CheckScrolledTo(y);
+    for (float y = end; y >= 0; y -= 43.25f) CheckScrolledTo(y);
+    CheckScrolledTo(end / 2);
+    CheckScrolledTo(end);
+}
+
+INSTANTIATE_TEST_SUITE_P(FractionalPitches, RecyclingListPitch,
+                         ::testing::Values(std::pair{95.5f, 5.0f}, std::pair{64.25f, 0.0f}, std::pair{59.25f, 5.0f}));
 
 TEST_F(RecyclingList, ShortAndEmptyLists) {
     Fill(100);

@@ -94,6 +94,15 @@ TEST(DataFormaterTexts, HourAndMinuteAndDigitalClock) {
     EXPECT_EQ(DataFormater::FormatThousands(999), "999");
 }
 
+TEST(DataFormaterTexts, ANegativeSpanShowsZero) {
+    for (int64_t seconds : {int64_t{-1}, int64_t{-61}, int64_t{-90000}, INT64_MIN / 1000}) {
+        EXPECT_EQ(DataFormater::ToTimeString(seconds), "00:00") << seconds;
+        EXPECT_EQ(DataFormater::ToTimeHourAndMinuteString(seconds), "0m") << seconds;
+        EXPECT_EQ(DataFormater::FormatDigitalClock(seconds), "00:00:00") << seconds;
+    }
+    EXPECT_EQ(DataFormater::ToTimeString(TimeSpan(-500)), "00:00");
+}
+
 TEST(DataFormaterColour, HexToColor) {
     const engine::Color red = DataFormater::HexToColor("#FF000080");
     EXPECT_FLOAT_EQ(red.r, 1.0f);

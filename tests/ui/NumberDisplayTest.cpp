@@ -2,6 +2,7 @@
 // fixed-step counts of TextNumberAnimHelper, and a missing speed row.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,15 @@ TEST_F(TextCount, TheFloatCountShowsTwoDecimals) {
     EXPECT_EQ(shown[0], "1.00");
     EXPECT_EQ(shown[1], "1.10");
     EXPECT_EQ(shown.back(), "2.00");
+}
+
+TEST(TextCountText, TheCountUpTextWritesSpecialValuesAsTheRuntimeDoes) {
+    const std::pair<float, const char*> cases[] = {
+        {-0.0f, "0"},           {std::nanf(""), "NaN"},         {INFINITY, "Infinity"},
+        {-INFINITY, "-Infinity"}, {1234567.0f, "1234567"},     {12345678.0f, "1.234568E+07"},
+        {0.5f, "0.5"},          {-42.0f, "-42"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(TextNumberAnimHelper::GeneralFormat(value), text) << text;
 }
 
 }  // namespace

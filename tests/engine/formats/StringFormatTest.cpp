@@ -101,6 +101,60 @@ TEST_F(StringFormatTest, IntegersAndOtherArguments) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(StringFormatTest, SectionsPercentAndHexFollowTheRuntime) {
+    struct C {
+        const char* format;
+        double value;
+        const char* expected;
+    };
+    const C cases[] = {
+        // Sign-chosen sections; a value that rounds to zero takes the zero section, or the first.
+        {"{0:0;(0)}", 1234.5678, "1235"},        {"{0:0;(0)}", -1234.5678, "(1235)"},
+        {"{0:0;(0)}", -0.001, "0"},              {"{0:0;(0);zero}", 0.0, "zero"},
+        {"{0:0;(0);zero}", -0.001, "zero"},      {"{0:0;(0);zero}", 0.001, "zero"},
+        {"{0:0;(0);zero}", -2.0, "(2)"},         {"{0:0;;zero}", -1234.5678, "-1235"},
+        {"{0:0;;zero}", -0.001, "zero"},         {"{0:#,##0.00;(#,##0.00)}", -1234.5678, "(1,234.57)"},
+        {"{0:#,##0.00;(#,##0.00)}", -0.001, "0.00"},
+        // "P" groups its thousands like "N".
+        {"{0:P}", 1234.5678, "123,456.78 %"},   {"{0:P0}", -1234.5678, "-123,457 %"},
+        {"{0:P1}", 0.5, "50.0 %"},
+    };
+    for (const C& c : cases) EXPECT_EQ(StringFormat(c.format, c.value), c.expected) << c.format << " " << c.value;
+    // "X" writes the two's complement of the value's own width.
+    EXPECT_EQ(StringFormat("{0:X}", std::int16_t{-1}), "FFFF");
+    EXPECT_EQ(StringFormat("{0:X}", std::int8_t{-1}), "FF");
+    EXPECT_EQ(StringFormat("{0:X}", std::int8_t{-128}), "80");
+    EXPECT_EQ(StringFormat("{0:x}", std::uint16_t{0xBEEF}), "beef");
+    EXPECT_EQ(StringFormat("{0:X}", std::int64_t{-1}), "FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(StringFormatTest, UnsupportedCustomFormatsLogAndShowTheDefaultText) {
+    struct C {
+        const char* format;
+        double value;
+        const char* expected;
+    };
+    const C cases[] = {
+        {"{0:0.00E+00}", 1234.5678, "1234.5678"},
+        {"Score {0:0.0e0}!", -1234.5, "Score -1234.5!"},
+        {"{0:0\u2030}", 1.5, "1.5"},
+        {"{0:#,##0.0E-0;(0)}", 12.0, "12"},
+    };
+    for (const C& c : cases) {
+        Log::ResetCounts();
+        EXPECT_EQ(StringFormat(c.format, c.value), c.expected) << c.format;
+        EXPECT_EQ(Log::ErrorCount(), 1) << c.format;
+        EXPECT_NE(Log::LastError().find("not supported"), std::string::npos) << Log::LastError();
+    }
+    Log::ResetCounts();
+    // Quoted or escaped, the letters are literals.
+    EXPECT_EQ(StringFormat("{0:0 'E0'}", 3.0), "3 E0");
+    EXPECT_EQ(StringFormat("{0:0\\E0}", 3.0), "0E3");
+    EXPECT_EQ(StringFormat("{0:0 EUR}", 3.0), "3 EUR");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(StringFormatTest, MalformedFormatReturnsRawTextAndLogs) {
     const char* bad[] = {"{0", "{a}", "}", "a } b", "{0:D2", "{-1}", "{0,}", "{ 0}", "{1}", "{0:Q}", "{0:D2}"};
     for (const char* format : bad) {
