@@ -5,6 +5,6 @@
 
 void RegisterShellRuntimeTypes() {
     RuntimeAssembly shell{"Gearfront.Shell, Version=1.0.0", {}};
-    shell.Add<UIManager>();
+    shell.Add<Quillet::UIManager>();
     RuntimeReflectionUtility::RegisterAssembly(std::move(shell));
 }

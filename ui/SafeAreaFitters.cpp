@@ -57,7 +57,7 @@ engine::RectTransform* FullSafeAreaPortrait::SafeAreaRect() const {
 }
 
 void FullSafeAreaPortrait::Refresh() {
-    if (!UIManager::Instance()) return;
+    if (!Quillet::UIManager::Instance()) return;
     const engine::Rect area = SafeArea();
     if (SameRect(area, _lastSafeArea)) return;
     if (ApplySafeArea(area)) _lastSafeArea = area;
@@ -66,7 +66,7 @@ void FullSafeAreaPortrait::Refresh() {
 bool FullSafeAreaPortrait::ApplySafeArea(const engine::Rect& area) {
     engine::RectTransform* rt = SafeAreaRect();
     if (!rt) return true;  // nothing to fit
-    UIManager* manager = UIManager::Instance();
+    Quillet::UIManager* manager = Quillet::UIManager::Instance();
     engine::Canvas* canvas = manager ? manager->MainCanvas() : nullptr;
     const engine::Rect pixels = canvas ? canvas->pixelRect() : engine::Rect{};
     if (!(pixels.width > 0.0f) || !(pixels.height > 0.0f)) {

@@ -115,4 +115,6 @@ std::shared_ptr<Texture> Camera::RenderOnce(float scale) const {
     return RenderSystem::CaptureCamera(*this, scale);
 }
 
+void Camera::RenderOnce(RenderTexture& target) const { RenderSystem::DrawCameraInto(*this, target); }
+
 }  // namespace engine

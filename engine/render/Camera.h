@@ -9,6 +9,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
@@ -57,6 +58,10 @@ public:
     // Draws once what this camera shows (its world renderers and canvases) into a
     // texture `scale` times the screen size (0.5: the half-size capture behind shell screens).
     std::shared_ptr<Texture> RenderOnce(float scale = 0.5f) const;
+    // Draws once what this camera shows into `target`, over what the target holds
+    // (a camera that clears paints its background first), scaled to the target's size.
+    // Works on a disabled camera too.
+    void RenderOnce(RenderTexture& target) const;
 
     // Used when a scene has no camera: centred at the origin, default size.
     static const Camera& Fallback();

@@ -153,6 +153,18 @@ std::shared_ptr<Texture> RenderSystem::CaptureCamera(const Camera& camera, float
     return Downscale(SoftwareRasterizer::Render(list, Screen::width(), Screen::height()), scale);
 }
 
+void RenderSystem::DrawCameraInto(const Camera& camera, Texture& target) {
+    RunPreBuild();
+    DrawList list;
+    list.SetClearColor(Color::Clear());  // a camera that does not clear leaves the target showing through
+    DrawCamera(list, camera, true);
+    std::shared_ptr<const Texture> full = SoftwareRasterizer::Render(list, Screen::width(), Screen::height());
+    DrawList over;
+    over.AddRect(full, 0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height()), 0, 0, 1, 1,
+                 {255, 255, 255, 255});
+    SoftwareRasterizer::Draw(over, target, false);
+}
+
 std::shared_ptr<Texture> RenderSystem::CaptureScreen(float scale) { return Downscale(RasteriseFrame(), scale); }
 
 }  // namespace engine

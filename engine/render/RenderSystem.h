@@ -26,6 +26,8 @@ public:
     static bool Screenshot(const std::filesystem::path& path);
     // What one camera shows, `scale` times the screen size.
     static std::shared_ptr<Texture> CaptureCamera(const Camera& camera, float scale);
+    // Draws what one camera shows over `target`'s pixels, scaled to the target's size.
+    static void DrawCameraInto(const Camera& camera, Texture& target);
     // The whole screen, `scale` times its size.
     static std::shared_ptr<Texture> CaptureScreen(float scale);
 

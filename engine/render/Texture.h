@@ -17,6 +17,7 @@ namespace engine {
 class Texture {
 public:
     Texture(int width, int height, std::string name = {});
+    virtual ~Texture() = default;
 
     // PNG (or any format SDL_image reads); null with a logged error when unreadable.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& path);

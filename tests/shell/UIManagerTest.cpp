@@ -39,26 +39,26 @@ protected:
 };
 
 TEST_F(ShellScreenManager, IsTheInstanceFromWakingUntilDestroyedAndSurvivesSceneLoads) {
-    EXPECT_EQ(UIManager::Instance(), nullptr);
+    EXPECT_EQ(Quillet::UIManager::Instance(), nullptr);
     engine::GameObject* root = engine::GameObject::Create("Shell");
     root->SetActive(false);
-    auto* manager = root->AddComponent<UIManager>();
+    auto* manager = root->AddComponent<Quillet::UIManager>();
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("MainCanvas", 0, 0.5f, root);
     manager->_mainCanvas = canvas;
     manager->_baseUIPath = "Quillet";
-    EXPECT_EQ(UIManager::Instance(), nullptr);
+    EXPECT_EQ(Quillet::UIManager::Instance(), nullptr);
     root->SetActive(true);
-    EXPECT_EQ(UIManager::Instance(), manager);
+    EXPECT_EQ(Quillet::UIManager::Instance(), manager);
     EXPECT_EQ(manager->MainCanvas(), canvas);
     EXPECT_EQ(manager->GetUIPath("PiggyBank"), "Quillet/PiggyBank");
 
     engine::SceneManager::LoadScene("B");
     engine::Application::StepFrames(2);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "B");
-    EXPECT_EQ(UIManager::Instance(), manager);
+    EXPECT_EQ(Quillet::UIManager::Instance(), manager);
 
     engine::Object::Destroy(root);
-    EXPECT_EQ(UIManager::Instance(), nullptr);
+    EXPECT_EQ(Quillet::UIManager::Instance(), nullptr);
 }
 
 }  // namespace

@@ -167,10 +167,10 @@ TEST_F(ScreenFit, PortraitFitterFollowsTheSafeAreaOnlyInsideTheShell) {
 
     GameObject* shell = GameObject::Create("Shell");
     shell->SetActive(false);
-    auto* manager = shell->AddComponent<UIManager>();
+    auto* manager = shell->AddComponent<Quillet::UIManager>();
     manager->_mainCanvas = canvas->GetComponent<engine::Canvas>();
     shell->SetActive(true);
-    ASSERT_EQ(UIManager::Instance(), manager);
+    ASSERT_EQ(Quillet::UIManager::Instance(), manager);
     Frame();
     EXPECT_NEAR(area->anchorMin().y, 96.0f / 1920.0f, 1e-6f);
     EXPECT_NEAR(area->anchorMax().y, 1824.0f / 1920.0f, 1e-6f);
@@ -184,12 +184,12 @@ TEST_F(ScreenFit, PortraitFitterFollowsTheSafeAreaOnlyInsideTheShell) {
 
     engine::Object::Destroy(shell);
     Frame();
-    EXPECT_EQ(UIManager::Instance(), nullptr);
+    EXPECT_EQ(Quillet::UIManager::Instance(), nullptr);
 }
 
 TEST_F(ScreenFit, APortraitFitterWaitsForACanvasWithSize) {
     GameObject* shell = GameObject::Create("Shell");
-    shell->AddComponent<UIManager>();  // no main canvas yet
+    shell->AddComponent<Quillet::UIManager>();  // no main canvas yet
     RectTransform* area = engine::UiFactory::CreateStretched("Area", engine::UiFactory::CreateCanvas("C")->gameObject());
     area->gameObject()->AddComponent<FullSafeAreaPortrait>();
     Frame(3);

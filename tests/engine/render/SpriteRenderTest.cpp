@@ -136,6 +136,22 @@ TEST_F(SpriteRender, CameraMapsWorldAndScreenBothWays) {
     EXPECT_EQ(capture->Width(), 540);
     EXPECT_EQ(capture->Height(), 960);
     EXPECT_EQ(capture->GetPixel(270, 480), kRed);
+
+    // Into a render texture: a clearing camera paints over the target, one that
+    // does not clear leaves the target's pixels where it draws nothing.
+    RenderTexture target(540, 960, 24, RenderTextureFormat::ARGB32, "capture");
+    target.Fill(kBlue);
+    const uint64_t version = target.Version();
+    cam->RenderOnce(target);
+    EXPECT_EQ(target.GetPixel(270, 480), kRed);
+    EXPECT_EQ(target.GetPixel(5, 5), (Color32{0, 0, 0, 255}));
+    EXPECT_GT(target.Version(), version);
+    target.Fill(kBlue);
+    cam->clearFlags = CameraClearFlags::Depth;
+    cam->SetEnabled(false);  // a disabled camera still renders when asked
+    cam->RenderOnce(target);
+    EXPECT_EQ(target.GetPixel(270, 480), kRed);
+    EXPECT_EQ(target.GetPixel(5, 5), kBlue);
 }
 
 TEST_F(SpriteRender, EveryNameResolvesToLegiblePlaceholderArt) {
