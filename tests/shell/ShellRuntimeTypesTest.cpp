@@ -14,7 +14,7 @@ TEST(ShellRuntimeTypes, TheShellModuleListsTheScreenManager) {
     RegisterShellRuntimeTypes();
     const auto objects = RuntimeReflectionUtility::GetEngineObjectTypes();
     EXPECT_TRUE(std::any_of(objects.begin(), objects.end(),
-                            [](const RuntimeTypeInfo* t) { return t->FullName == TypeFullName<UIManager>(); }));
+                            [](const RuntimeTypeInfo* t) { return t->FullName == TypeFullName<Quillet::UIManager>(); }));
     RuntimeReflectionUtility::ResetForTests();
 }
 
