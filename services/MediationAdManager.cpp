@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/sdk/AdsStandIn.h"
+#include "services/NativeHelper.h"
 
 namespace Orvane::GameOps {
 
@@ -12,24 +14,58 @@ engine::AdsStandIn& Sdk() { return engine::AdsStandIn::Instance(); }
 std::string PlacementOrNull(const std::string& placement) { return placement.empty() ? "null" : placement; }
 }  // namespace
 
-MediationAdManager::MediationAdManager(std::string sdkKey, std::string bannerAdId, std::string interstitialAdId,
-                                       std::string rewardedAdId)
-    : bannerAdId_(std::move(bannerAdId)),
+MediationAdManager::MediationAdManager(std::string sdkKey, std::function<void()> onSDKInitialized,
+                                       bool enablePaddingBanner, bool usingAdaptiveBanner, std::string bannerAdId,
+                                       std::string interstitialAdId, std::string softlaunchAdId,
+                                       std::string coldstartAdId, std::string adBreakId, std::string rewardedAdId,
+                                       IMainAppService* appService, bool showMediationDebugger,
+                                       bool /*hideBannerAdWhenAppPaused*/, bool /*hideBannerAdWhenAppLowPerf*/,
+                                       bool /*iOSAppPausedOnBackground*/, std::string /*partnerNetworkAppId*/,
+                                       bool /*partnerNetworkTestMode*/, bool /*setUnifiedConsentFlow*/,
+                                       bool isSetUserJourney, const std::string& userJourneyId)
+    : onSDKInitialized_(std::move(onSDKInitialized)),
+      appService_(appService),
+      bannerAdId_(std::move(bannerAdId)),
       interstitialAdId_(std::move(interstitialAdId)),
-      rewardedAdId_(std::move(rewardedAdId)) {
+      softLaunchAdId_(std::move(softlaunchAdId)),
+      coldStartAdId_(std::move(coldstartAdId)),
+      adBreakAdId_(std::move(adBreakId)),
+      rewardedAdId_(std::move(rewardedAdId)),
+      showMediationDebugger_(showMediationDebugger),
+      isPaddingBannerAd_(enablePaddingBanner),
+      isUsingAdaptiveBanner_(usingAdaptiveBanner) {
     Subscribe();
+    startedSubscription_ = Sdk().OnSdkInitialized.Add([this] {
+        Sdk().SetDataProcessingOptions({});
+        isInitialized_ = true;
+        if (onSDKInitialized_) onSDKInitialized_();
+        if (showMediationDebugger_) ShowMediationDebugger();
+    });
     Sdk().SetSdkKey(sdkKey);
-    if (!Sdk().IsInitialized()) Sdk().InitializeSdk();
+    if (isSetUserJourney && !userJourneyId.empty()) {
+        engine::Log::Error(">>>UserID: " + NativeHelper::MaskIdentifier(userJourneyId) + "<<<");
+        Sdk().SetUserId(userJourneyId);
+    }
+    Sdk().InitializeSdk();
 }
 
 MediationAdManager::~MediationAdManager() { CleanUp(); }
 
 void MediationAdManager::CleanUp() { subscriptions_.clear(); }
 
+void MediationAdManager::ShowMediationDebugger() {
+    if (isInitialized_) Sdk().ShowMediationDebugger();
+}
+
 void MediationAdManager::Subscribe() {
     engine::AdsStandIn& sdk = Sdk();
+    subscriptions_.push_back(sdk.OnInterstitialLoaded.Add([this](const std::string& unit, const engine::AdInfo&) {
+        if (unit == interstitialAdId_) interstitialLoadFailed_ = false;
+    }));
     subscriptions_.push_back(sdk.OnInterstitialLoadFailed.Add([this](const std::string& unit, const engine::AdErrorInfo&) {
-        if (unit == interstitialAdId_ && interstitialAutoRetry_) Sdk().LoadInterstitial(interstitialAdId_);
+        if (unit != interstitialAdId_) return;
+        interstitialLoadFailed_ = true;
+        if (interstitialAutoRetry_) Sdk().LoadInterstitial(interstitialAdId_);
     }));
     subscriptions_.push_back(sdk.OnRewardedAdLoadFailed.Add([this](const std::string& unit, const engine::AdErrorInfo&) {
         if (unit == rewardedAdId_ && rewardedAutoRetry_) Sdk().LoadRewardedAd(rewardedAdId_);
@@ -69,7 +105,16 @@ void MediationAdManager::Subscribe() {
 
 bool MediationAdManager::IsPlayingFullscreenlAds() const { return Sdk().IsShowingFullScreen(); }
 bool MediationAdManager::IsInterstitialAdLoaded() const { return Sdk().IsInterstitialReady(interstitialAdId_); }
-bool MediationAdManager::IsRewardedAdLoaded() const { return Sdk().IsRewardedAdReady(rewardedAdId_); }
+bool MediationAdManager::IsRewardedAdLoaded() const { return IsRewardedAdLoaded(rewardedAdId_); }
+bool MediationAdManager::IsRewardedAdLoaded(const std::string& adUnitId) const {
+    return !adUnitId.empty() && Sdk().IsRewardedAdReady(adUnitId);
+}
+bool MediationAdManager::IsUnitReady(const std::string& unit) const {
+    return !unit.empty() && Sdk().IsInterstitialReady(unit);
+}
+bool MediationAdManager::CheckInterstitialAdFailedToLoad(const std::string& adUnitId) const {
+    return adUnitId == interstitialAdId_ && interstitialLoadFailed_;
+}
 
 void MediationAdManager::SetTestDevices(const std::vector<std::string>& testDevices) {
     Sdk().SetTestDeviceAdvertisingIdentifiers(testDevices);
@@ -100,9 +145,84 @@ void MediationAdManager::DestroyBannerAd() {
     bannerActive_ = false;
 }
 
+void MediationAdManager::RefreshBannerConfigs(const std::string& bannerAdId, int paddingX, int paddingY,
+                                              bool useAdaptiveBanner) {
+    if (!bannerAdId.empty()) bannerAdId_ = bannerAdId;
+    bannerPaddingX_ = paddingX;
+    bannerPaddingY_ = paddingY;
+    isUsingAdaptiveBanner_ = useAdaptiveBanner;
+    onBannerDidUpdateConfigs_.Invoke();
+}
+
+void MediationAdManager::SetSafeTopAdaptiveBanner(float screenPosY) {
+    safeBannerTopY_ = screenPosY;
+    onBannerDidUpdateConfigs_.Invoke();
+}
+
+void MediationAdManager::RefreshInterstitialConfigs(const std::string& interstitialAdId) {
+    if (!interstitialAdId.empty()) interstitialAdId_ = interstitialAdId;
+}
+
 void MediationAdManager::RequestInterstitial(bool autoRetry) {
     interstitialAutoRetry_ = autoRetry;
-    Sdk().LoadInterstitial(interstitialAdId_);
+    if (!interstitialAdId_.empty()) Sdk().LoadInterstitial(interstitialAdId_);
+}
+
+void MediationAdManager::RequestInterstitial(const std::string& adUnitId, bool autoRetry) {
+    if (adUnitId == interstitialAdId_) {
+        RequestInterstitial(autoRetry);
+        return;
+    }
+    if (!adUnitId.empty()) Sdk().LoadInterstitial(adUnitId);
+}
+
+// Only the normal interstitial is shown; the other kinds answer "not shown".
+void MediationAdManager::ShowAdBreak(const std::string&, AdClosedCallback cb, bool) {
+    if (cb) cb(false);
+}
+void MediationAdManager::ShowAdSoftLaunch(const std::string&, AdClosedCallback cb, bool) {
+    if (cb) cb(false);
+}
+void MediationAdManager::ShowAdColdStart(const std::string&, AdClosedCallback cb, bool) {
+    if (cb) cb(false);
+}
+
+void MediationAdManager::ShowInterstitialAd(const std::string& adUnitId, const std::string& placemendId,
+                                            AdClosedCallback cb, bool autoPreload) {
+    if (adUnitId == interstitialAdId_ && !adUnitId.empty()) {
+        ShowInterstitial(placemendId, std::move(cb), autoPreload);
+        return;
+    }
+    if (cb) cb(false);
+}
+
+engine::Routine MediationAdManager::WaitForLoaded(std::function<bool()> ready, AdPollCallback cb, float timeout) {
+    float elapsed = 0;
+    while (!ready()) {
+        co_await engine::NextFrame{};
+        if (timeout > 0) {
+            elapsed += engine::Time::deltaTime();
+            if (elapsed >= timeout) {
+                if (cb) cb(ready(), ready() ? PollFullscreenAdErrorCode::Success : PollFullscreenAdErrorCode::Timeout);
+                co_return;
+            }
+        }
+    }
+    if (cb) cb(true, PollFullscreenAdErrorCode::Success);
+}
+
+engine::Routine MediationAdManager::WaitForInterstitialAdLoadedAndCallback(AdPollCallback cb, float timeout) {
+    return WaitForLoaded([this] { return IsInterstitialAdLoaded(); }, std::move(cb), timeout);
+}
+
+engine::Routine MediationAdManager::WaitForInterstitialAdLoadedAndCallback(const std::string& adUnitId,
+                                                                           AdPollCallback cb, float timeout) {
+    return WaitForLoaded([this, adUnitId] { return IsUnitReady(adUnitId); }, std::move(cb), timeout);
+}
+
+engine::Routine MediationAdManager::WaitForRewardedAdLoadedAndCallback(const std::string& adUnitId,
+                                                                       AdPollCallback cb, float timeout) {
+    return WaitForLoaded([this, adUnitId] { return IsRewardedAdLoaded(adUnitId); }, std::move(cb), timeout);
 }
 
 void MediationAdManager::ShowInterstitial(const std::string& placemendId, AdClosedCallback cb, bool autoPreLoad) {
@@ -114,14 +234,23 @@ void MediationAdManager::ShowInterstitial(const std::string& placemendId, AdClos
     Sdk().ShowInterstitial(interstitialAdId_, PlacementOrNull(placemendId));
 }
 
-void MediationAdManager::RequestRewardedAd(bool autoRetry) {
-    rewardedAutoRetry_ = autoRetry;
-    Sdk().LoadRewardedAd(rewardedAdId_);
+void MediationAdManager::RequestRewardedAd(bool autoRetry) { RequestRewardedAd(rewardedAdId_, autoRetry); }
+
+void MediationAdManager::RequestRewardedAd(const std::string& adUnitId, bool autoRetry) {
+    if (adUnitId.empty()) return;
+    if (adUnitId == rewardedAdId_) rewardedAutoRetry_ = autoRetry;
+    Sdk().LoadRewardedAd(adUnitId);
 }
 
 void MediationAdManager::ShowRewardedAd(const std::string& placemendId, AdRewardCallback cbRewardEarned,
                                         AdClosedCallback cbClosed, bool autoPreLoad) {
-    if (!IsRewardedAdLoaded() || rewardedShow_.closed) {
+    ShowRewardedAd(placemendId, rewardedAdId_, std::move(cbRewardEarned), std::move(cbClosed), autoPreLoad);
+}
+
+void MediationAdManager::ShowRewardedAd(const std::string& placemendId, const std::string& adUnitId,
+                                        AdRewardCallback cbRewardEarned, AdClosedCallback cbClosed,
+                                        bool autoPreLoad) {
+    if (adUnitId != rewardedAdId_ || !IsRewardedAdLoaded() || rewardedShow_.closed) {
         if (cbClosed) cbClosed(false);
         return;
     }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Component.h"
+
 namespace engine {
 
 enum class AttributionEnvironment { Production, Sandbox };
@@ -65,6 +67,12 @@ struct AttributionAdRevenue {
     std::string adRevenueNetwork;
     std::string adRevenueUnit;
     std::string adRevenuePlacement;
+};
+
+// The component the attribution SDK keeps on its own persistent host object; the
+// stand-in sends nothing from it, so it only marks the host.
+class AttributionHost final : public Component {
+    GF_COMPONENT(AttributionHost, "Engine.AttributionHost")
 };
 
 class AttributionStandIn {
