@@ -72,8 +72,8 @@ void AnalyticsManager::AddAgent(std::unique_ptr<IAnalyticsAgent> agent) {
 void AnalyticsManager::Start() {
     LogFirstOpenDate();
     LogUserRetained();
-    LogSession();
-    StartUserPropertiesReport();
+    // A new session starts the report itself.
+    if (!LogSession()) StartUserPropertiesReport();
 }
 
 void AnalyticsManager::StartRoutine(engine::Routine routine) {
@@ -207,9 +207,9 @@ void AnalyticsManager::CheckToUpdateNewDateData() {
     SetDayMatchCount(0);
 }
 
-void AnalyticsManager::LogSession() {
+bool AnalyticsManager::LogSession() {
     const int64_t away = NowUnixSeconds() - StoredUnixSeconds(KEY_ENTER_BACKGROUND_START_TIME, "0");
-    if (away < _durationSessionTimeout) return;
+    if (away < _durationSessionTimeout) return false;
     const int32_t count = SessionCount() + 1;
     SetSessionCount(count);
     if (count == 3)
@@ -227,6 +227,7 @@ void AnalyticsManager::LogSession() {
         LogStartSession(count);
     }
     StartUserPropertiesReport();
+    return true;
 }
 
 void AnalyticsManager::LogOpenSecondTimeInDay(int day) {

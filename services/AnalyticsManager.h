@@ -138,7 +138,8 @@ private:
     void LogFirstOpenDate();
     void LogUserRetained();
     void CheckToUpdateNewDateData();
-    void LogSession();
+    // Counts a new session; false when this is still the last one.
+    bool LogSession();
     void LogOpenSecondTimeInDay(int day);
     void LogStartSession(int session);
     void SaveEnterBackgroundStartTime();

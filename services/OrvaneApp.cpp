@@ -29,6 +29,7 @@ engine::Handle<OrvaneApp> gHub;  // the published hub (reads null once destroyed
 
 // The short name of the ad-mediation platform every ad analytics call carries.
 constexpr const char* kAdPlatform = "mediation";
+constexpr double kFPSRoundingMargin = 1e-3;
 
 int TodayDayOfMonth() { return engine::Clock::LocalNow().day; }
 
@@ -286,10 +287,12 @@ void OrvaneApp::UpdateFPS() {
     const float delta = engine::Time::deltaTime();
     if (!(delta > 0)) return;
     _refreshFPSTimeleft -= delta;
-    _FPSAccumulate += engine::Time::timeScale() / delta;
+    _FPSAccumulate += static_cast<double>(engine::Time::timeScale()) / delta;
     ++_totalFrames;
     if (_refreshFPSTimeleft > 0) return;
-    averageFPS_ = static_cast<int>(_FPSAccumulate / static_cast<float>(_totalFrames));
+    // Truncated, with a margin for the rounding of the frame times: a steady 48
+    // frames per second reads as 48, not 47.
+    averageFPS_ = static_cast<int>(_FPSAccumulate / _totalFrames + kFPSRoundingMargin);
     if (averageFPS_ >= kLowPerformanceFPS && _appInLowPerformance) {
         engine::Log::Warning("[OrvaneApp] App back to normal performance!");
         _appInLowPerformance = false;

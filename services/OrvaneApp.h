@@ -222,7 +222,7 @@ private:
 
     bool _enableFPSCounter = false;
     float _FPSUpdateInterval = 0;
-    float _FPSAccumulate = 0;
+    double _FPSAccumulate = 0;
     int _totalFrames = 0;
     float _refreshFPSTimeleft = 0;
     bool _appInLowPerformance = false;
