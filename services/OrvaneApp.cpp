@@ -8,7 +8,6 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +16,7 @@
 #include "services/AppConfigKeys.h"
 #include "services/DummyAdManager.h"
 #include "services/MediationAdManager.h"
+#include "services/OrvaneGameOpsUtils.h"
 #include "services/TrackingManager.h"
 
 namespace Orvane::GameOps {
@@ -33,27 +33,6 @@ constexpr double kFPSRoundingMargin = 1e-3;
 
 int TodayDayOfMonth() { return engine::Clock::LocalNow().day; }
 
-// The product-analytics back end's start: its dependency check answers on the main
-// thread; only "available" switches collection on and runs the callback.
-void InitAnalyticsBackend(std::function<void()> callback) {
-    engine::AnalyticsStandIn::Instance().CheckAndFixDependencies(
-        [callback = std::move(callback)](engine::DependencyStatus status) {
-            if (status != engine::DependencyStatus::Available) return;
-            engine::AnalyticsStandIn& backend = engine::AnalyticsStandIn::Instance();
-            backend.SetAnalyticsCollectionEnabled(true);
-            backend.SetLogLevel(engine::AnalyticsLogLevel::Warning);
-            (void)backend.DefaultApp();
-            engine::Log::Info("[OrvaneApp] The analytics back end is ready.");
-            if (callback) callback();
-        });
-}
-
-void SetAnalyticsBackendUserId(const std::string& userId) {
-    engine::AnalyticsStandIn& backend = engine::AnalyticsStandIn::Instance();
-    backend.SetUserId(userId);
-    backend.SetCrashReporterUserId(userId);
-}
-
 }  // namespace
 
 OrvaneApp::OrvaneApp() = default;
@@ -69,7 +48,7 @@ void OrvaneApp::Initialize() {
     gHub = this;
     InitializeServices();
     engine::Log::Info("[OrvaneApp] Start: analytics back-end check");
-    InitAnalyticsBackend([hub = engine::Handle<OrvaneApp>(this)] {
+    OrvaneGameOpsUtils::InitAnalyticsBackend([hub = engine::Handle<OrvaneApp>(this)] {
         if (OrvaneApp* app = hub.get()) app->HandleAnalyticsBackendReady();
     });
 }
@@ -241,7 +220,7 @@ void OrvaneApp::RequestATTPopupAttribution() {
 
 void OrvaneApp::RunOnMainThread(std::function<void()> action) {
     // The kit's services live as long as the hub: work left over when it is gone is dropped.
-    engine::MainThread::Post([hub = engine::Handle<OrvaneApp>(this), action = std::move(action)] {
+    OrvaneGameOpsUtils::RunOnMainThread([hub = engine::Handle<OrvaneApp>(this), action = std::move(action)] {
         if (hub.get() && action) action();
     });
 }
@@ -344,7 +323,7 @@ void OrvaneApp::OnOVGRegisterSuccess(const std::string& userId) { StartRoutine(W
 
 engine::Routine OrvaneApp::WaitForAnalyticsBackendReady(std::string userId) {
     while (!isAnalyticsBackendReady_) co_await engine::NextFrame{};
-    SetAnalyticsBackendUserId(userId);
+    OrvaneGameOpsUtils::SetAnalyticsBackendUserId(userId);
     if (analyticsManager_) analyticsManager_->TrackEvent("OVG_RegisterUserSuccess", false);
 }
 

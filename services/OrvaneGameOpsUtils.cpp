@@ -2,12 +2,35 @@
 
 #include <cmath>
 
-#include "engine/device/DeviceProfile.h"
+#include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/MainThread.h"
+#include "engine/sdk/AnalyticsStandIn.h"
 
 namespace Orvane::GameOps {
 
-float NativeHelper::GetDeviceNativeScale() { return engine::DeviceProfile::Density(); }
+void OrvaneGameOpsUtils::InitAnalyticsBackend(std::function<void()> callback) {
+    engine::AnalyticsStandIn::Instance().CheckAndFixDependencies(
+        [callback = std::move(callback)](engine::DependencyStatus status) {
+            if (status != engine::DependencyStatus::Available) return;
+            engine::AnalyticsStandIn& backend = engine::AnalyticsStandIn::Instance();
+            backend.SetAnalyticsCollectionEnabled(true);
+            backend.SetLogLevel(engine::AnalyticsLogLevel::Warning);
+            (void)backend.DefaultApp();
+            engine::Log::Info("[OrvaneApp] The analytics back end is ready.");
+            if (callback) callback();
+        });
+}
+
+void OrvaneGameOpsUtils::RunOnMainThread(std::function<void()> action) {
+    engine::MainThread::Post(std::move(action));
+}
+
+void OrvaneGameOpsUtils::SetAnalyticsBackendUserId(const std::string& userId) {
+    engine::AnalyticsStandIn& backend = engine::AnalyticsStandIn::Instance();
+    backend.SetUserId(userId);
+    backend.SetCrashReporterUserId(userId);
+}
 
 int OrvaneGameOpsUtils::DefaultBannerHeight(bool /*isIPad*/) {
     const float width = static_cast<float>(engine::Screen::width());
