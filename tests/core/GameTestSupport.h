@@ -29,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "home/ShopSystem.h"
+#include "home/TalentConfig.h"
 #include "services/StaticModule.h"
 
 namespace game_test {
@@ -121,6 +122,7 @@ protected:
         LogSwitcher::ClearCache();
         SoliderConfig::ClearCache();
         ShopDataConfig::ClearCache();
+        TalentConfig::ClearCache();
     }
 
     static void DisposeApp() {
