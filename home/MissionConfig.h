@@ -42,6 +42,9 @@ public:
     std::string desTag;
 
     int ID() const override { return id; }
+    // The description in the current language with the variant's target as {0};
+    // a variant the row lacks shows target 0.
+    std::string GetDes(int variant) const;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(MissionData, id, type, value, finishDatas, rewards, desTag)
 };

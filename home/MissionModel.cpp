@@ -1,5 +1,7 @@
 #include "home/MissionModel.h"
 
+#include "ui/LocalizationManager.h"
+
 namespace {
 std::string SlotKey(const char* field, int slot) {
     return std::string("MissionModel_DailyJobModel_") + field + "_" + std::to_string(slot);
@@ -16,3 +18,9 @@ DailyJobModel::DailyJobModel(int slot)
 const MissionData* DailyJobModel::GetData() const { return MissionConfig::Instance().GetConfigByID(dataId.Value()); }
 
 MissionModel::MissionModel() : weeklyLoginDatesStr("MissionModel_WeeklyLoginDatesStr", "") {}
+
+std::string MissionData::GetDes(int variant) const {
+    const int target =
+        variant >= 0 && variant < static_cast<int>(finishDatas.size()) ? finishDatas[static_cast<size_t>(variant)].value : 0;
+    return LocalizationManager::Instance().GetTextByTag(desTag, target);
+}

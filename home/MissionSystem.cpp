@@ -5,8 +5,10 @@
 #include <sstream>
 #include <utility>
 
+#include "battle/RewardClaimHandle.h"
 #include "core/App.h"
 #include "core/LDebug.h"
+#include "engine/clock/Calendar.h"
 #include "engine/clock/Clock.h"
 #include "engine/formats/StringFormat.h"
 #include "engine/log/Log.h"
@@ -173,4 +175,104 @@ bool MissionSystem::CanClaimWeeklyJobReward() const {
     for (const auto& slot : GetWeeklyJobModels())
         if (GetDailyJobState(*slot) == DailyMissionState::CanClaim) return true;
     return false;
+}
+
+bool MissionSystem::CanClaimDailyJobReward(int day) const {
+    for (const auto& slot : GetDailyJobModels()) {
+        const MissionData* row = slot->GetData();
+        if (row && row->value == day && GetDailyJobState(*slot) == DailyMissionState::CanClaim) return true;
+    }
+    return false;
+}
+
+bool MissionSystem::ClaimDailyJobReward(DailyJobModel& model, engine::Vector2 screenPos) {
+    if (GetDailyJobState(model) != DailyMissionState::CanClaim) {
+        engine::Log::Warning(engine::StringFormat("[DailyJob] slot {0} (dataId={1}) is not claimable; nothing granted",
+                                                  model.id, model.dataId.Value()));
+        return false;
+    }
+    // Stored first: a claim can never be granted twice.
+    model.claimed.SetValue(true);
+    const MissionData* row = model.GetData();
+    const int variant = model.RandomId.Value();
+    if (row && variant >= 0 && variant < static_cast<int>(row->rewards.size())) {
+        const RewardData& reward = row->rewards[static_cast<std::size_t>(variant)];
+        RewardClaimHandle::ClaimReward(reward, "Reward", false, false, true);
+        onDailyMissionRewardFly.Invoke(screenPos, reward);
+    } else {
+        engine::Log::Error(engine::StringFormat("[DailyJob] mission {0} has no reward for variant {1}; claimed empty",
+                                                model.dataId.Value(), variant));
+    }
+    onDailyMissionClaimed.Invoke(model);
+    return true;
+}
+
+const MissionFinishData* MissionSystem::Target(const DailyJobModel& model) {
+    const MissionData* row = model.GetData();
+    const int variant = model.RandomId.Value();
+    if (!row || variant < 0 || variant >= static_cast<int>(row->finishDatas.size())) return nullptr;
+    return &row->finishDatas[static_cast<std::size_t>(variant)];
+}
+
+std::string MissionSystem::GetDailyJobProgressStr(const DailyJobModel& model) const {
+    const MissionFinishData* goal = Target(model);
+    const int target = goal ? goal->value : 0;
+    return engine::StringFormat("({0}/{1})", std::min(model.count.Value(), target), target);
+}
+
+float MissionSystem::GetDailyJobProgressFillAmount(const DailyJobModel& model) const {
+    const MissionFinishData* goal = Target(model);
+    if (!goal || goal->value < 1) return 0.0f;
+    const float ratio = static_cast<float>(model.count.Value()) / static_cast<float>(goal->value);
+    return ratio < 0.0f ? 0.0f : std::min(ratio, 1.0f);
+}
+
+int MissionSystem::FinishedCount(const std::vector<std::unique_ptr<DailyJobModel>>& list) const {
+    int done = 0;
+    for (const auto& slot : list)
+        if (GetDailyJobState(*slot) != DailyMissionState::Progress) ++done;
+    return done;
+}
+
+std::string MissionSystem::GetTotalDailyJobProgressString() const {
+    return engine::StringFormat("{0}/{1}", FinishedCount(GetDailyJobModels()), GetDailyJobModels().size());
+}
+std::string MissionSystem::GetTotalWeeklyJobProgressString() const {
+    return engine::StringFormat("{0}/{1}", FinishedCount(GetWeeklyJobModels()), GetWeeklyJobModels().size());
+}
+
+float MissionSystem::GetTotalDailyJobProgressFillAmount() const {
+    const auto& list = GetDailyJobModels();
+    return list.empty() ? 0.0f : static_cast<float>(FinishedCount(list)) / static_cast<float>(list.size());
+}
+float MissionSystem::GetTotalWeeklyJobProgressFillAmount() const {
+    const auto& list = GetWeeklyJobModels();
+    return list.empty() ? 0.0f : static_cast<float>(FinishedCount(list)) / static_cast<float>(list.size());
+}
+
+// The online-time manager's own clock arithmetic, read without waking it (waking it
+// runs the rollover).
+int64_t MissionSystem::GetDailyMissionRemainTime() const {
+    return engine::Calendar::SecondsToNextMidnight(engine::Clock::UtcNowMs());
+}
+int64_t MissionSystem::GetWeeklyMissionRemainTime() const {
+    return engine::Calendar::SecondsToNextMonday(engine::Clock::UtcNowMs());
+}
+
+std::vector<DailyJobModel*> MissionSystem::GetJobModelsInStripOrder(
+    const std::vector<std::unique_ptr<DailyJobModel>>& list) const {
+    auto rank = [](DailyMissionState state) {
+        switch (state) {
+            case DailyMissionState::CanClaim: return 0;
+            case DailyMissionState::Progress: return 1;
+            case DailyMissionState::Claimed: return 2;
+        }
+        return 1;
+    };
+    std::vector<std::pair<int, DailyJobModel*>> ranked;
+    for (const auto& slot : list) ranked.emplace_back(rank(GetDailyJobState(*slot)), slot.get());
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DailyJobModel*> out;
+    for (auto& [r, slot] : ranked) out.push_back(slot);
+    return out;
 }
