@@ -1,6 +1,12 @@
 #include "home/SoliderLevelSystem.h"
 
 #include "battle/SoliderConfig.h"
+#include "core/App.h"
+#include "core/AppCurrencyModel.h"
+#include "engine/formats/StringFormat.h"
+#include "engine/log/Log.h"
+#include "home/MissionSystem.h"
+#include "services/TrackingManager.h"
 
 std::string SoliderTypeName(SoliderType type) {
     switch (type) {
@@ -50,6 +56,62 @@ void SoliderLevelModel::CheckDefaultUnlock() {
 void SoliderLevelModel::DefaultLevelUp() {
     level.SetValue(1);
     RefreshData();
+}
+
+bool SoliderLevelModel::CoinEnoughToLevelUp() const {
+    return DataNext && App::Instance().CurrencyModel().SilverCoin.Value() >= DataNext->cost;
+}
+
+bool SoliderLevelModel::CanLevelUp() const { return !HasReachLevelMax() && isUnlock.Value() && CoinEnoughToLevelUp(); }
+
+bool SoliderLevelModel::LevelUp() {
+    if (!DataNext || HasReachLevelMax()) {
+        engine::Log::Warning("SoliderLevelModel: " + SoliderTypeName(SoliderType_) + " has no next level");
+        return false;
+    }
+    AppCurrencyModel& money = App::Instance().CurrencyModel();
+    const int cost = DataNext->cost;
+    if (money.SilverCoin.Value() < cost) {
+        engine::Log::Warning(engine::StringFormat("SoliderLevelModel: {0} level {1} costs {2} silver, {3} held",
+                                                  SoliderTypeName(SoliderType_), level.Value() + 1, cost,
+                                                  money.SilverCoin.Value()));
+        return false;
+    }
+    money.CostSilverCoin(cost);
+    if (TrackingManager* tracking = TrackingManager::Instance())
+        tracking->TrackSinkResourceEvent("SoliderUpgrade",
+                                         AppCurrencyModel::GetCurrencyTrackName(2).value_or(""), cost,
+                                         std::nullopt, money.SilverCoin.Value());
+    level.SetValue(level.Value() + 1);
+    App::Instance().GetSystem<MissionSystem>().RecordDailyJob(MissionFinishType::UpgradeSolider, 1, true);
+    if (level.Value() >= MaxLevel) level.SetValue(MaxLevel);
+    RefreshData();
+    CheckDefaultUnlock();
+    return true;
+}
+
+bool SoliderLevelModel::IsLevelUpGrade() const {
+    return level.Value() > 0 && Data && DataNext && Data->grade < DataNext->grade;
+}
+
+bool SoliderLevelModel::NeedLevelUpAnimation() const {
+    return IsLevelUpGrade() && (Data->grade == 1 || Data->grade == 2);
+}
+
+void SoliderLevelSystem::CheckRedPoint() {
+    hasUpgradable_ = false;
+    for (const auto& model : soliderLevelModels)
+        if (model->CanLevelUp()) {
+            hasUpgradable_ = true;
+            break;
+        }
+    onRedPointRefresh.Invoke();
+}
+
+void SoliderLevelSystem::HandLevelUp(SoliderType type) {
+    SoliderLevelModel* model = GetSoliderLevelModel(type);
+    if (!model || !model->CanLevelUp()) return;
+    if (model->LevelUp()) onSoliderLevelUp.Invoke(*model);
 }
 
 void SoliderLevelSystem::Init() {

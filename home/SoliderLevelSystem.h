@@ -31,6 +31,19 @@ public:
 
     SoliderType GetSoliderType() const { return SoliderType_; }
     bool HasReachLevelMax() const { return level.Value() >= MaxLevel; }
+    // Unlocked, below the maximum and affordable.
+    bool CanLevelUp() const;
+    // The silver balance covers the next level's cost (false without a next level).
+    bool CoinEnoughToLevelUp() const;
+    // Pays the next level's cost in silver (sink report, spending mission), raises the
+    // level by one (never past MaxLevel), records the upgrade mission and refreshes
+    // the rows. A locked type is unlocked by it. Refused (false, nothing paid) without
+    // a next level or when the balance does not cover its cost.
+    bool LevelUp();
+    // The next level raises the grade.
+    bool IsLevelUpGrade() const;
+    // The next level raises grade 1 or 2: the strip shows the grade-up popup.
+    bool NeedLevelUpAnimation() const;
     // The row of that level of this type, or nullptr.
     const SoliderData* GetSoliderData(int atLevel) const;
 
@@ -52,4 +65,13 @@ public:
 
     // The first model of that type; nullptr for Base, Boss and any other value.
     SoliderLevelModel* GetSoliderLevelModel(SoliderType type) const;
+    // Some troop type can be upgraded now (as of the last CheckRedPoint).
+    bool HasUpgradable() const { return hasUpgradable_; }
+    // Recomputes HasUpgradable, then raises onRedPointRefresh.
+    void CheckRedPoint();
+    // Levels the type up when it can, then raises onSoliderLevelUp.
+    void HandLevelUp(SoliderType type);
+
+private:
+    bool hasUpgradable_ = false;
 };
