@@ -78,6 +78,7 @@ bool OperatorService::Start() {
     }
     server_ = std::make_unique<httplib::Server>();
     server_->set_payload_max_length(settings_.maxBodyBytes);
+    server_->set_keep_alive_max_count(1);  // one request a connection, so Stop never waits on an idle one
     server_->Post(kUsersPath, [this](const httplib::Request& q, httplib::Response& r) { HandleUsers(q, r); });
     server_->Post(kFeedbackPath, [this](const httplib::Request& q, httplib::Response& r) { HandleFeedback(q, r); });
     server_->Post(kControlPath, [this](const httplib::Request& q, httplib::Response& r) { HandleControl(q, r); });
@@ -93,6 +94,8 @@ bool OperatorService::Start() {
         return false;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop runs would be missed: wait until it serves.
+    for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return true;
 }
 
@@ -155,9 +158,9 @@ bool OperatorService::AnswerByBehaviour(const Behaviour& behaviour, httplib::Res
         std::unique_lock lock(sleepMutex_);
         wake_.wait_for(lock, std::chrono::milliseconds(behaviour.delayMs), [this] { return stopping_; });
     }
-    if (behaviour.brokenJson) {
-        response.status = 200;
-        response.set_content(R"({"success":tru)", "application/json");
+    if (behaviour.brokenJson || !behaviour.replyBody.empty()) {
+        response.status = behaviour.status ? behaviour.status : 200;
+        response.set_content(behaviour.brokenJson ? R"({"success":tru)" : behaviour.replyBody, "application/json");
         return true;
     }
     if (behaviour.status >= 400) {
@@ -226,6 +229,7 @@ void OperatorService::HandleControl(const httplib::Request& request, httplib::Re
     Behaviour behaviour;
     behaviour.delayMs = static_cast<int>(std::clamp<int64_t>(IntMember(body, "delay_ms"), 0, 600'000));
     behaviour.status = static_cast<int>(std::clamp<int64_t>(IntMember(body, "status"), 0, 599));
+    behaviour.replyBody = TextMember(body, "reply_body");
     const auto broken = body.find("broken_json");
     behaviour.brokenJson = broken != body.end() && broken->is_boolean() && broken->get<bool>();
     const bool once = body.contains("once") && body["once"].is_boolean() && body["once"].get<bool>();

@@ -33,11 +33,13 @@ enum class Endpoint { Users, Feedback };
 // How to answer. status 0 answers normally; a status below 400 is answered after
 // the request was handled and stored (204 with no body); 400 and above answer
 // with that status and an error reply, storing nothing. brokenJson answers 200
-// with a cut-off JSON text and stores nothing.
+// with a cut-off JSON text, and a replyBody answers with exactly that text (with
+// the status, 200 when none is given); both store nothing.
 struct Behaviour {
     int delayMs = 0;
     int status = 0;
     bool brokenJson = false;
+    std::string replyBody;
 };
 
 struct ServiceSettings {

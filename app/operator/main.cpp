@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     app.add_option("--delay-ms", behaviour.delayMs, "answer every request this many milliseconds late");
     app.add_option("--status", behaviour.status, "answer with this HTTP status");
     app.add_flag("--broken-json", behaviour.brokenJson, "answer with a cut-off JSON text");
-    app.add_option("--endpoint", endpoint, "which end point the three options above apply to: users, feedback, all")
+    app.add_option("--reply-body", behaviour.replyBody, "answer with exactly this text");
+    app.add_option("--endpoint", endpoint, "which end point the options above apply to: users, feedback, all")
         ->check(CLI::IsMember({"users", "feedback", "all"}));
     CLI11_PARSE(app, argc, argv);
 

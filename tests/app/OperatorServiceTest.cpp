@@ -131,8 +131,8 @@ TEST_F(OperatorServiceTest, FeedbackIsStoredAndAnsweredWithTheConfiguredStatus) 
     auto ok = SendFeedback(body);
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->status, 200);
-    service_->QueueBehaviour(Endpoint::Feedback, Behaviour{0, 201, false});
-    service_->QueueBehaviour(Endpoint::Feedback, Behaviour{0, 204, false});
+    service_->QueueBehaviour(Endpoint::Feedback, Behaviour{0, 201, false, {}});
+    service_->QueueBehaviour(Endpoint::Feedback, Behaviour{0, 204, false, {}});
     EXPECT_EQ(SendFeedback(body)->status, 201);
     auto noContent = SendFeedback(body);
     EXPECT_EQ(noContent->status, 204);
@@ -149,9 +149,10 @@ TEST_F(OperatorServiceTest, FeedbackIsStoredAndAnsweredWithTheConfiguredStatus) 
 }
 
 TEST_F(OperatorServiceTest, ScriptedAnswersErrorStatusBrokenJsonAndDelay) {
-    service_->QueueBehaviour(Endpoint::Users, Behaviour{0, 503, false});
-    service_->QueueBehaviour(Endpoint::Users, Behaviour{0, 0, true});
-    service_->QueueBehaviour(Endpoint::Users, Behaviour{300, 0, false});
+    service_->QueueBehaviour(Endpoint::Users, Behaviour{0, 503, false, {}});
+    service_->QueueBehaviour(Endpoint::Users, Behaviour{0, 0, true, {}});
+    service_->QueueBehaviour(Endpoint::Users, Behaviour{300, 0, false, {}});
+    service_->QueueBehaviour(Endpoint::Users, Behaviour{0, 0, false, "null"});
 
     auto error = Register(kRegistration);
     EXPECT_EQ(error->status, 503);
@@ -162,8 +163,11 @@ TEST_F(OperatorServiceTest, ScriptedAnswersErrorStatusBrokenJsonAndDelay) {
     auto slow = Register(kRegistration);
     EXPECT_EQ(slow->status, 200);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    auto given = Register(kRegistration);
+    EXPECT_EQ(given->status, 200);
+    EXPECT_EQ(given->body, "null");
     EXPECT_EQ(service_->Store().Registrations().size(), 1u);  // only the slow one was handled
-    EXPECT_EQ(service_->RequestCount(Endpoint::Users), 3);
+    EXPECT_EQ(service_->RequestCount(Endpoint::Users), 4);
     EXPECT_EQ(service_->LastRequest(Endpoint::Users).headers.at("content-type"), "application/json");
 }
 
@@ -180,7 +184,7 @@ TEST_F(OperatorServiceTest, ControlRequestsNeedTheCredentials) {
 }
 
 TEST_F(OperatorServiceTest, StopDoesNotWaitForASlowAnswer) {
-    service_->SetBehaviour(Endpoint::Users, Behaviour{60'000, 0, false});
+    service_->SetBehaviour(Endpoint::Users, Behaviour{60'000, 0, false, {}});
     std::thread caller([this] { Register(kRegistration); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto start = std::chrono::steady_clock::now();
