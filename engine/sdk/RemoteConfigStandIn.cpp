@@ -61,7 +61,28 @@ std::optional<std::map<std::string, std::string>> ParseValues(const std::string&
     return values;
 }
 
+std::filesystem::path RecordFile() { return StandIn::DataDir() / "sdk" / "remote_config.jsonl"; }
+std::filesystem::path ActiveFile() { return StandIn::DataDir() / "sdk" / "remote_config_active.json"; }
+
+std::optional<FetchOutcome> OutcomeFromText(const std::string& text) {
+    for (FetchOutcome o : {FetchOutcome::Success, FetchOutcome::Throttled, FetchOutcome::Failure, FetchOutcome::Pending,
+                           FetchOutcome::NeverCompletes})
+        if (Lower(text) == FetchOutcomeName(o)) return o;
+    return std::nullopt;
+}
+
 }  // namespace
+
+const char* FetchOutcomeName(FetchOutcome outcome) {
+    switch (outcome) {
+        case FetchOutcome::Success: return "success";
+        case FetchOutcome::Throttled: return "throttled";
+        case FetchOutcome::Failure: return "failure";
+        case FetchOutcome::Pending: return "pending";
+        case FetchOutcome::NeverCompletes: return "never_completes";
+    }
+    return "success";
+}
 
 const char* LastFetchStatusName(LastFetchStatus status) {
     switch (status) {
@@ -109,7 +130,13 @@ RemoteConfigStandIn& RemoteConfigStandIn::Instance() {
 
 void RemoteConfigStandIn::SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults,
                                            std::function<void(TaskResult)> done) {
-    for (const auto& [k, v] : defaults) defaults_[k] = DefaultText(v);
+    LoadOnce();
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : defaults) {
+        defaults_[k] = DefaultText(v);
+        params[k] = defaults_[k];
+    }
+    Record("call", "set_defaults", std::move(params));
     StandIn::Post([done = std::move(done)] {
         if (done) done(TaskResult{});
     });
@@ -135,10 +162,12 @@ FetchOutcome RemoteConfigStandIn::NextOutcome() {
 }
 
 void RemoteConfigStandIn::FetchAsync(int64_t cacheExpirationSeconds, std::function<void(TaskResult)> done) {
+    LoadOnce();
     const int64_t now = StandIn::NowMs();
     const uint64_t generation = generation_;
     if (lastSuccessMs_ >= 0 && cacheExpirationSeconds > 0 && now - lastSuccessMs_ < cacheExpirationSeconds * 1000) {
         // Cached values are fresh enough: success without a new fetch.
+        Record("call", "fetch", {{"cache_expiration_s", cacheExpirationSeconds}, {"outcome", "cached"}});
         StandIn::Post([this, generation, done = std::move(done)] {
             if (generation != generation_) return;
             lastStatus_ = LastFetchStatus::Success;
@@ -148,10 +177,21 @@ void RemoteConfigStandIn::FetchAsync(int64_t cacheExpirationSeconds, std::functi
         return;
     }
     const FetchOutcome outcome = NextOutcome();
+    Record("call", "fetch", {{"cache_expiration_s", cacheExpirationSeconds}, {"outcome", FetchOutcomeName(outcome)}});
     switch (outcome) {
         case FetchOutcome::NeverCompletes:
             lastStatus_ = LastFetchStatus::Pending;
             Log::Info("[RemoteConfig] fetch started; it will never complete (scripted)");
+            return;
+        case FetchOutcome::Pending:
+            // The task ends, but the back end still reports the fetch as pending.
+            StandIn::Post([this, generation, done = std::move(done)] {
+                if (generation != generation_) return;
+                lastStatus_ = LastFetchStatus::Pending;
+                lastFetchTimeMs_ = StandIn::NowMs();
+                Record("event", "fetch_completed", {{"status", "Pending"}});
+                if (done) done(TaskResult{});
+            });
             return;
         case FetchOutcome::Throttled:
         case FetchOutcome::Failure:
@@ -160,6 +200,8 @@ void RemoteConfigStandIn::FetchAsync(int64_t cacheExpirationSeconds, std::functi
                 lastStatus_ = LastFetchStatus::Failure;
                 lastReason_ = outcome == FetchOutcome::Throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
                 lastFetchTimeMs_ = StandIn::NowMs();
+                Record("event", "fetch_completed",
+                       {{"status", "Failure"}, {"reason", FetchFailureReasonName(lastReason_)}});
                 TaskResult r;
                 r.isFaulted = true;
                 r.error = outcome == FetchOutcome::Throttled ? "fetch throttled" : "fetch failed";
@@ -222,17 +264,21 @@ void RemoteConfigStandIn::FinishFetch(std::map<std::string, std::string> values,
             fetchedActivated_ = false;
             lastStatus_ = LastFetchStatus::Success;
             lastSuccessMs_ = lastFetchTimeMs_;
+            Record("event", "fetch_completed", {{"status", "Success"}, {"values", fetched_.size()}});
         } else {
             lastStatus_ = LastFetchStatus::Failure;
             lastReason_ = FetchFailureReason::Error;
             r.isFaulted = true;
             r.error = error;
+            Record("event", "fetch_completed", {{"status", "Failure"}, {"reason", "Error"}, {"error", error}});
         }
         if (done) done(r);
     }
 }
 
 void RemoteConfigStandIn::ActivateAsync(std::function<void(bool)> done) {
+    LoadOnce();
+    Record("call", "activate");
     const uint64_t generation = generation_;
     StandIn::Post([this, generation, done = std::move(done)] {
         if (generation != generation_) return;
@@ -241,7 +287,9 @@ void RemoteConfigStandIn::ActivateAsync(std::function<void(bool)> done) {
             activated = active_ != fetched_;
             active_ = fetched_;
             fetchedActivated_ = true;
+            SaveActive();
         }
+        Record("event", "activated", {{"changed", activated}});
         if (done) done(activated);
     });
 }
@@ -276,6 +324,53 @@ void RemoteConfigStandIn::Reset() {
     source_.clear();
     outcomes_.clear();
     defaultOutcome_ = FetchOutcome::Success;
+    loaded_ = false;
+}
+
+void RemoteConfigStandIn::Record(std::string_view kind, std::string_view name, nlohmann::ordered_json params) {
+    StandIn::AppendJsonLine(RecordFile(), StandIn::Envelope(kind, name, std::move(params)));
+}
+
+void RemoteConfigStandIn::SaveActive() {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : active_) values[k] = v;
+    std::error_code ec;
+    std::filesystem::create_directories(ActiveFile().parent_path(), ec);
+    std::ofstream out(ActiveFile(), std::ios::binary | std::ios::trunc);
+    out << values.dump();
+    if (!out) Log::Error("[RemoteConfig] cannot keep the activated values in " + ActiveFile().string());
+}
+
+void RemoteConfigStandIn::LoadOnce() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (const auto active = StandIn::ReadJsonFile(ActiveFile())) {
+        if (active->is_object()) {
+            for (auto it = active->begin(); it != active->end(); ++it)
+                if (it->is_string()) active_[it.key()] = it->get<std::string>();
+        } else {
+            Log::Error("[RemoteConfig] " + ActiveFile().string() + " is unreadable; starting without activated values");
+        }
+    }
+    const auto path = StandIn::DataDir() / "stand-ins" / "remote_config.json";
+    const auto settings = StandIn::ReadJsonFile(path);
+    if (!settings) return;
+    if (!settings->is_object()) {
+        Log::Error("[RemoteConfig] " + path.string() + " is not a JSON object; default outcomes are used");
+        return;
+    }
+    auto outcomeOf = [&](const nlohmann::json& v) -> std::optional<FetchOutcome> {
+        const auto o = v.is_string() ? OutcomeFromText(v.get<std::string>()) : std::nullopt;
+        if (!o) Log::Error("[RemoteConfig] unknown fetch outcome " + v.dump() + " in " + path.string());
+        return o;
+    };
+    if (const auto it = settings->find("default_outcome"); it != settings->end())
+        if (const auto o = outcomeOf(*it)) defaultOutcome_ = *o;
+    if (const auto it = settings->find("outcomes"); it != settings->end() && it->is_array())
+        for (const auto& v : *it)
+            if (const auto o = outcomeOf(v)) outcomes_.push_back(*o);
+    if (const auto it = settings->find("source"); it != settings->end() && it->is_string() && source_.empty())
+        source_ = it->get<std::string>();
 }
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #pragma once
 // Remote-configuration stand-in. Values come from DATA_DIR/remote_config.json
 // (a JSON object of key -> value) or from an http(s) URL; the outcome of the
-// next fetches can be scripted: success, throttled, failure, never completes.
-// Every completion arrives through the main-thread queue.
+// next fetches can be scripted: success, throttled, failure, pending (the task
+// ends but the status stays pending), never completes - through the API or
+// DATA_DIR/stand-ins/remote_config.json ({"outcomes": ["throttled", "success"],
+// "default_outcome": "success"}). Every completion arrives through the
+// main-thread queue. Every call and outcome is recorded as a JSON line in
+// DATA_DIR/sdk/remote_config.jsonl, and the activated values are kept in
+// DATA_DIR/sdk/remote_config_active.json, so a later run starts with them.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,15 +17,18 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 enum class LastFetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { Invalid, Throttled, Error };
-enum class FetchOutcome { Success, Throttled, Failure, NeverCompletes };
+enum class FetchOutcome { Success, Throttled, Failure, Pending, NeverCompletes };
 enum class ConfigValueSource { StaticValue, DefaultValue, RemoteValue };
 
 const char* LastFetchStatusName(LastFetchStatus status);        // "Success", "Failure", "Pending"
 const char* FetchFailureReasonName(FetchFailureReason reason);  // "Invalid", "Throttled", "Error"
+const char* FetchOutcomeName(FetchOutcome outcome);             // "success", "throttled", ... (settings file)
 
 // A task's end as its continuation sees it.
 struct TaskResult {
@@ -73,11 +81,15 @@ public:
     void QueueFetchOutcome(FetchOutcome outcome);
     void SetDefaultFetchOutcome(FetchOutcome outcome);
 
+    // Forgets everything held in memory (not the files): the state of a new run.
     void Reset();
 
 private:
     RemoteConfigStandIn() = default;
     FetchOutcome NextOutcome();
+    void LoadOnce();
+    void Record(std::string_view kind, std::string_view name, nlohmann::ordered_json params = nlohmann::ordered_json::object());
+    void SaveActive();
     void CompleteFetch(std::map<std::string, std::string> values, bool ok, const std::string& error,
                        std::function<void(TaskResult)> done);
     void FinishFetch(std::map<std::string, std::string> values, bool ok, const std::string& error,
@@ -96,6 +108,7 @@ private:
     std::deque<FetchOutcome> outcomes_;
     FetchOutcome defaultOutcome_ = FetchOutcome::Success;
     uint64_t generation_ = 0;
+    bool loaded_ = false;
 };
 
 }  // namespace engine

@@ -78,14 +78,16 @@ TEST_F(RemoteConfigStandInTest, ScriptedFetchOutcomes) {
         {FetchOutcome::Throttled, true, LastFetchStatus::Failure, FetchFailureReason::Throttled},
         {FetchOutcome::Failure, true, LastFetchStatus::Failure, FetchFailureReason::Error},
         {FetchOutcome::NeverCompletes, false, LastFetchStatus::Pending, FetchFailureReason::Invalid},
+        {FetchOutcome::Pending, true, LastFetchStatus::Pending, FetchFailureReason::Invalid},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(FetchOutcomeName(c.outcome));
         config.Reset();
         config.QueueFetchOutcome(c.outcome);
         const auto result = Fetch();
         EXPECT_EQ(result.has_value(), c.completes);
         if (result) {
-            EXPECT_TRUE(result->isFaulted);
+            EXPECT_EQ(result->isFaulted, c.status == LastFetchStatus::Failure);
         }
         EXPECT_EQ(config.GetLastFetchStatus(), c.status);
         if (c.completes) {
@@ -125,6 +127,53 @@ TEST_F(RemoteConfigStandInTest, BrokenRemoteFileIsAFailedFetch) {
     EXPECT_TRUE(result->isFaulted);
     EXPECT_EQ(config.GetLastFetchStatus(), LastFetchStatus::Failure);
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST_F(RemoteConfigStandInTest, CallsAndOutcomesAreRecordedOnDisk) {
+    config.SetDefaultsAsync({{"k", std::string("d")}}, nullptr);
+    config.QueueFetchOutcome(FetchOutcome::Throttled);
+    Fetch();
+    WriteRemote(R"({"k": "remote"})");
+    Fetch();
+    config.ActivateAsync(nullptr);
+    Step();
+    std::vector<std::string> names;
+    for (const auto& line : Lines("sdk/remote_config.jsonl")) names.push_back(line["kind"].get<std::string>() + ":" + line["name"].get<std::string>());
+    EXPECT_EQ(names, (std::vector<std::string>{"call:set_defaults", "call:fetch", "event:fetch_completed", "call:fetch",
+                                               "event:fetch_completed", "call:activate", "event:activated"}));
+    const auto lines = Lines("sdk/remote_config.jsonl");
+    EXPECT_EQ(lines[1]["params"]["outcome"], "throttled");
+    EXPECT_EQ(lines[2]["params"]["reason"], "Throttled");
+    EXPECT_EQ(lines[0]["params"]["k"], "d");
+}
+
+TEST_F(RemoteConfigStandInTest, ActivatedValuesOutliveTheRun) {
+    WriteRemote(R"({"banner_ad_id": "remote-banner"})");
+    Fetch();
+    config.ActivateAsync(nullptr);
+    Step();
+    config.Reset();  // a new run in the same data directory
+    config.SetDefaultsAsync({{"banner_ad_id", std::string("local")}}, nullptr);
+    Step();
+    EXPECT_EQ(config.GetValue("banner_ad_id").StringValue(), "remote-banner");
+    EXPECT_EQ(config.GetValue("banner_ad_id").Source(), ConfigValueSource::RemoteValue);
+}
+
+TEST_F(RemoteConfigStandInTest, OutcomesCanBeScriptedFromTheSettingsFile) {
+    std::filesystem::create_directories(dir_ / "stand-ins");
+    std::ofstream(dir_ / "stand-ins" / "remote_config.json")
+        << R"({"outcomes": ["pending", "throttled", "bogus"], "default_outcome": "failure"})";
+    Log::SetConsoleEnabled(false);
+    Log::ResetCounts();
+    config.Reset();
+    Fetch();
+    EXPECT_EQ(config.GetLastFetchStatus(), LastFetchStatus::Pending);
+    Fetch();
+    EXPECT_EQ(config.GetLastFetchFailureReason(), FetchFailureReason::Throttled);
+    Fetch();
+    EXPECT_EQ(config.GetLastFetchFailureReason(), FetchFailureReason::Error);  // the default outcome
+    Log::SetConsoleEnabled(true);
+    EXPECT_EQ(Log::ErrorCount(), 1);  // the unknown outcome
 }
 
 }  // namespace
