@@ -5,11 +5,11 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/device/Device.h"
-#include "engine/device/DeviceProfile.h"
 #include "engine/formats/Json.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/prefs/Prefs.h"
+#include "services/NativeHelper.h"
 
 namespace Orvane::GameOps {
 
@@ -34,11 +34,11 @@ std::string FeedbackManager::BuildRequest(const std::string& email, const std::s
     body["feedback"] = message;
     body["rating"] = rating;
     body["os"] = "android";
-    body["device"] = engine::DeviceProfile::Model();
-    body["osVersion"] = engine::DeviceProfile::OSDescription();
+    body["device"] = NativeHelper::GetDeviceModel();
+    body["osVersion"] = NativeHelper::GetOperatingSystem();
     body["packageName"] = engine::Device::Identifier();
     body["projectName"] = engine::Device::ProductName();
-    body["country"] = engine::DeviceProfile::CountryName();
+    body["country"] = NativeHelper::GetCountry();
     body["version"] = version;
     body["timestamp"] = engine::Clock::UtcNowSeconds();
     body["tracking"] = tracking;

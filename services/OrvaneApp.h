@@ -208,6 +208,7 @@ private:
     std::shared_ptr<GameOps::OrvaneGameService> orvaneGameService_;
     std::shared_ptr<GameOps::FeedbackManager> feedbackManager_;
     std::vector<engine::Subscription> serviceSubscriptions_;
+    engine::RoutineHandle firstFetchRoutine_;  // waits for the remote configuration (OrvaneAppServices.cpp)
     bool configurationError_ = false;
 
     bool isAppPaused_ = false;

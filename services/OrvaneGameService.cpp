@@ -1,13 +1,13 @@
 #include "services/OrvaneGameService.h"
 
 #include "engine/clock/Clock.h"
-#include "engine/device/AdvertisingId.h"
 #include "engine/device/Device.h"
 #include "engine/formats/Base64.h"
 #include "engine/formats/Json.h"
 #include "engine/formats/Text.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "services/NativeHelper.h"
 
 namespace Orvane::GameOps {
 
@@ -179,12 +179,12 @@ engine::Routine OrvaneGameService::registerUserRoutine() {
     // twice by this compiler.)
     auto answered = std::make_shared<bool>(false);
     auto advertisingId = std::make_shared<std::string>();
-    engine::AdvertisingId::Request([answered, advertisingId](const std::string& id, bool trackingEnabled,
-                                                             const std::string& error) {
-        // A device that limits ad tracking is registered without its advertising id.
-        if (error.empty() && trackingEnabled) *advertisingId = id;
-        *answered = true;
-    });
+    // A device that limits ad tracking answers without its id and is registered without it.
+    AndroidRequestAdvertisingIdentifierAsync::Request(
+        [answered, advertisingId](const std::string& id, bool, const std::string& error) {
+            if (error.empty()) *advertisingId = id;
+            *answered = true;
+        });
     const engine::WaitUntil untilAnswered{[answered] { return *answered; }};
     co_await untilAnswered;
     body["android_advertising_id"] = *advertisingId;
@@ -237,7 +237,7 @@ void OrvaneGameService::onResponseSuccess(const engine::WebRequest& request) {
         return;
     }
     if (reply->success) {
-        engine::Log::Info("[OVG] Success with orvane id: " + reply->orvaneId);
+        engine::Log::Info("[OVG] Success with orvane id: " + NativeHelper::MaskIdentifier(reply->orvaneId));
         onRegisterSuccess(reply->orvaneId);
         return;
     }

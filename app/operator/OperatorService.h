@@ -1,7 +1,7 @@
 #pragma once
 // The local operator service: a small HTTP server that answers the kit's user
-// registration (POST /v1/users, Basic credentials required) and feedback
-// (POST /v1/feedback) the way the operator's service does, and keeps what it
+// registration (POST /api/v1/users, Basic credentials required) and feedback
+// (POST /api/v1/feedback) the way the operator's service does, and keeps what it
 // received in SQLite (OperatorStore). It can be told to answer slowly, with an
 // error status or with broken JSON, for every request or for the next few, per
 // end point: through the API here or through POST /control (same credentials).
@@ -44,7 +44,7 @@ struct Behaviour {
 
 struct ServiceSettings {
     std::string host = "127.0.0.1";
-    int port = 8787;  // 0 = any free port
+    int port = 8790;  // 0 = any free port
     std::string databasePath = "operator.sqlite";
     std::string userName;  // Basic credentials the registration requires
     std::string password;
@@ -59,8 +59,8 @@ struct ReceivedRequest {
 
 class OperatorService {
 public:
-    static constexpr const char* kUsersPath = "/v1/users";
-    static constexpr const char* kFeedbackPath = "/v1/feedback";
+    static constexpr const char* kUsersPath = "/api/v1/users";
+    static constexpr const char* kFeedbackPath = "/api/v1/feedback";
     static constexpr const char* kControlPath = "/control";
 
     // Opens the store; throws std::runtime_error when it cannot, or when the

@@ -2,7 +2,7 @@
 // feedback can be pointed at (see README). Serves until interrupted.
 //
 //   GEARFRONT_OPERATOR_USER=dev GEARFRONT_OPERATOR_PASSWORD=secret
-//   gearfront-operator --port 8787 --db /tmp/operator.sqlite   (with those two in the environment)
+//   gearfront-operator --port 8790 --db /tmp/operator.sqlite   (with those two in the environment)
 //
 // The password is read from the environment or from --credentials-file (one
 // line "user:password"), never from the command line, and never printed.
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     Behaviour behaviour;
     CLI::App app{"Local operator service for the kit's user registration and feedback"};
     app.add_option("--host", settings.host, "address to listen on (default 127.0.0.1)");
-    app.add_option("--port", settings.port, "port to listen on; 0 picks a free one (default 8787)");
+    app.add_option("--port", settings.port, "port to listen on; 0 picks a free one (default 8790)");
     app.add_option("--db", settings.databasePath, "SQLite file of what was received (default operator.sqlite)");
     app.add_option("--credentials-file", credentialsFile, "file whose first line is user:password");
     app.add_option("--port-file", portFile, "write the port listened on to this file");

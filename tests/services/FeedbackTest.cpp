@@ -26,7 +26,7 @@ protected:
     FeedbackManager& Start(std::string endPoint = {}) {
         sender_.reset();
         if (endPoint.empty()) endPoint = service_->BaseUrl() + operator_service::OperatorService::kFeedbackPath;
-        sender_ = std::make_unique<FeedbackManager>(endPoint, app_.get());
+        sender_ = std::make_unique<FeedbackManager>(endPoint, app_);
         return *sender_;
     }
     std::vector<std::string> Received() {
@@ -58,6 +58,7 @@ TEST_F(Feedback, AMessageArrivesWithTheDeviceFactsInOrder) {
     EXPECT_EQ(body["rating"], 5);
     EXPECT_EQ(body["device"], engine::DeviceProfile::Model());
     EXPECT_EQ(body["country"], engine::DeviceProfile::CountryName());
+    EXPECT_EQ(body["osVersion"], engine::DeviceProfile::OSDescription());
     EXPECT_TRUE(body["timestamp"].is_number_integer());
     EXPECT_EQ(body["timestamp"], engine::Clock::UtcNowSeconds());
     EXPECT_EQ(service_->LastRequest(Endpoint::Feedback).headers.at("content-type"), "application/json");

@@ -22,6 +22,7 @@ class FakeAppService final : public engine::Component, public Orvane::GameOps::I
 public:
     bool analyticsReady = false;
     bool attributionReady = false;
+    int applied = 0;  // ShouldApplyFetchedConfigs calls
     engine::Event<bool> onPause;
     engine::Event<> onQuit;
     engine::Event<bool> onPerf;
@@ -50,7 +51,7 @@ public:
     void UnSubscribeAppPerfChanged(engine::Subscription& s) override { s.Reset(); }
     engine::Subscription SubscribeAppDateChanged(std::function<void()> l) override { return onDate.Add(std::move(l)); }
     void UnSubscribeAppDateChanged(engine::Subscription& s) override { s.Reset(); }
-    void ShouldApplyFetchedConfigs() override {}
+    void ShouldApplyFetchedConfigs() override { ++applied; }
 };
 
 class KitTest : public game_test::GameTest {

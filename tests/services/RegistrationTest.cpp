@@ -38,9 +38,9 @@ protected:
 
     OrvaneGameService& Client(int maxRetry = 3, int interval = 3600, std::string password = "s3cret",
                               std::string root = {}) {
-        if (root.empty()) root = service_->BaseUrl() + "/v1/";
+        if (root.empty()) root = service_->BaseUrl() + "/api/v1/";
         client_ = std::make_unique<OrvaneGameService>("gearfront-dev", root, "users", "dev", std::move(password),
-                                                      maxRetry, interval, app_.get());
+                                                      maxRetry, interval, app_);
         subs_.push_back(client_->OnRegisterSuccessEvent.Add([this](const std::string& id) { successes.push_back(id); }));
         subs_.push_back(client_->OnRegisterIgnoreByCache.Add([this](const std::string& id) { cached.push_back(id); }));
         subs_.push_back(client_->OnRegisterFailedEvent.Add(
@@ -110,7 +110,7 @@ TEST_F(Registration, TheRegisterUrlJoinsRootAndPathWithOneSlash) {
                           {"https://ovg.test/api/", "/users", "https://ovg.test/api/users"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.root) + " + " + c.path);
-        OrvaneGameService client("p", c.root, c.path, "u", "p", 0, 0, app_.get());
+        OrvaneGameService client("p", c.root, c.path, "u", "p", 0, 0, app_);
         EXPECT_EQ(client.RegisterUrl(), c.url);
     }
 }

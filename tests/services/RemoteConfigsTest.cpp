@@ -37,7 +37,7 @@ protected:
                 {"test_devices", std::string()}};
     }
     RemoteConfigsManager& Manager() {
-        manager_ = std::make_unique<RemoteConfigsManager>(kCache, kRetry, app_.get());
+        manager_ = std::make_unique<RemoteConfigsManager>(kCache, kRetry, app_);
         return *manager_;
     }
     RemoteConfigsManager& Initialized() {
@@ -76,10 +76,10 @@ TEST_F(RemoteConfigs, ALaterRunAppliesTheValuesActivatedBeforeWhenTheBackEndIsRe
     EXPECT_EQ(CountLines(engine::LogType::Log, "[RemoteConfigs] Apply last fetched remote configs!"), 1);
 
     app_->applied = 0;
-    app_->backendReady = false;
+    app_->analyticsReady = false;
     Initialized();
     EXPECT_EQ(app_->applied, 0);
-    app_->backendReady = true;
+    app_->analyticsReady = true;
     manager_->CheckApplyLastFetchedConfigs();  // still waiting to be applied
     EXPECT_EQ(app_->applied, 1);
     manager_->CheckApplyLastFetchedConfigs();
@@ -181,7 +181,7 @@ TEST_F(RemoteConfigs, ADestroyedManagerIgnoresLateCompletions) {
 }
 
 TEST_F(RemoteConfigs, TheDummyAnswersWithTheDefaults) {
-    DummyRemoteConfigsManager dummy(app_.get());
+    DummyRemoteConfigsManager dummy(app_);
     EXPECT_TRUE(dummy.IsFirstFetchCompleted());
     EXPECT_TRUE(dummy.IsFirstFetchSuccessful());
     dummy.Initialize({{"flag", true}, {"count", int64_t{7}}, {"text", std::string("12")}, {"word", std::string("x")}});
