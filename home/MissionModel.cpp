@@ -20,7 +20,7 @@ const MissionData* DailyJobModel::GetData() const { return MissionConfig::Instan
 MissionModel::MissionModel() : weeklyLoginDatesStr("MissionModel_WeeklyLoginDatesStr", "") {}
 
 std::string MissionData::GetDes(int variant) const {
-    const int target =
-        variant >= 0 && variant < static_cast<int>(finishDatas.size()) ? finishDatas[static_cast<size_t>(variant)].value : 0;
+    const bool known = variant >= 0 && variant < static_cast<int>(finishDatas.size());
+    const int target = known ? finishDatas[static_cast<size_t>(variant)].value : 0;
     return LocalizationManager::Instance().GetTextByTag(desTag, target);
 }

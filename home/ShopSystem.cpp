@@ -12,6 +12,7 @@
 #include "core/DataFormater.h"
 #include "engine/formats/StringFormat.h"
 #include "engine/log/Log.h"
+#include "home/GoodsConfig.h"
 #include "services/TrackingManager.h"
 
 namespace {
@@ -108,16 +109,18 @@ bool ShopSystem::UseGem(ShopItem& item) {
     }
     gems.SetValue(gems.Value() - price);
     GetReward(item);
-    if (TrackingManager* tracking = TrackingManager::Instance())
-        tracking->TrackSinkResourceEvent("Shop", AppCurrencyModel::GetCurrencyTrackName(4).value_or(""), price,
-                                         std::nullopt, gems.Value());
+    if (TrackingManager* tracking = TrackingManager::Instance()) {
+        const auto currency = AppCurrencyModel::GetCurrencyTrackName(static_cast<int>(GoodsID::Diamond));
+        tracking->TrackSinkResourceEvent("Shop", currency.value_or(""), price, std::nullopt, gems.Value());
+    }
     return true;
 }
 
 std::optional<RewardData> ShopSystem::GetReward(ShopItem& item) {
     const bool free = IsFreeItem(item);
     if (free && !item.CanPurchase()) {
-        engine::Log::Warning(engine::StringFormat("ShopSystem: row {0} is cooling down; nothing granted", item.Data.IntID));
+        engine::Log::Warning(
+            engine::StringFormat("ShopSystem: row {0} is cooling down; nothing granted", item.Data.IntID));
         return std::nullopt;
     }
     if (item.Data.Reward.empty()) {

@@ -5,6 +5,7 @@
 #include "core/AppCurrencyModel.h"
 #include "engine/formats/StringFormat.h"
 #include "engine/log/Log.h"
+#include "home/GoodsConfig.h"
 #include "home/MissionSystem.h"
 #include "services/TrackingManager.h"
 
@@ -78,10 +79,11 @@ bool SoliderLevelModel::LevelUp() {
         return false;
     }
     money.CostSilverCoin(cost);
-    if (TrackingManager* tracking = TrackingManager::Instance())
-        tracking->TrackSinkResourceEvent("SoliderUpgrade",
-                                         AppCurrencyModel::GetCurrencyTrackName(2).value_or(""), cost,
-                                         std::nullopt, money.SilverCoin.Value());
+    if (TrackingManager* tracking = TrackingManager::Instance()) {
+        const auto currency = AppCurrencyModel::GetCurrencyTrackName(static_cast<int>(GoodsID::SilverCoin));
+        tracking->TrackSinkResourceEvent("SoliderUpgrade", currency.value_or(""), cost, std::nullopt,
+                                         money.SilverCoin.Value());
+    }
     level.SetValue(level.Value() + 1);
     App::Instance().GetSystem<MissionSystem>().RecordDailyJob(MissionFinishType::UpgradeSolider, 1, true);
     if (level.Value() >= MaxLevel) level.SetValue(MaxLevel);

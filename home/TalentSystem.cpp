@@ -8,11 +8,14 @@
 #include "core/AppCurrencyModel.h"
 #include "engine/formats/StringFormat.h"
 #include "engine/log/Log.h"
+#include "home/GoodsConfig.h"
 #include "services/TrackingManager.h"
 
 namespace {
 
-std::string FlagKey(const char* field, int id) { return std::string("TalentModel_") + field + "_" + std::to_string(id); }
+std::string FlagKey(const char* field, int id) {
+    return std::string("TalentModel_") + field + "_" + std::to_string(id);
+}
 
 // Reports the rows the tree cannot use as authored: a gap in the ids, a buff type
 // that feeds no total, a negative amount or price (claimed as 0).
@@ -188,16 +191,18 @@ bool TalentSystem::ClaimTalentReward(int rowId, int nodeNum) {
     const TalentData* data = TalentConfig::Instance().GetConfigByID(rowId);
     const TalentReward* cell = data ? data->GetReward(nodeNum) : nullptr;
     if (!row || !cell || cell->x == 0 || GetState(rowId, nodeNum) != TalentNodeState::Unlock) {
-        engine::Log::Warning(engine::StringFormat("TalentSystem: cell {1} of row {0} cannot be claimed", rowId, nodeNum));
+        engine::Log::Warning(
+            engine::StringFormat("TalentSystem: cell {1} of row {0} cannot be claimed", rowId, nodeNum));
         return false;
     }
     const int price = std::max(cell->z, 0);
     PersistenceData<int>& green = App::Instance().CurrencyModel().GreenCoin;
     if (green.Value() < price) return false;
     green.SetValue(green.Value() - price);
-    if (TrackingManager* tracking = TrackingManager::Instance())
-        tracking->TrackSinkResourceEvent("Skills", AppCurrencyModel::GetCurrencyTrackName(3).value_or(""), price,
-                                         std::nullopt, green.Value());
+    if (TrackingManager* tracking = TrackingManager::Instance()) {
+        const auto currency = AppCurrencyModel::GetCurrencyTrackName(static_cast<int>(GoodsID::GreenCoin));
+        tracking->TrackSinkResourceEvent("Skills", currency.value_or(""), price, std::nullopt, green.Value());
+    }
     row->ClaimeTalentReward(nodeNum);
     model_->ClaimBuff(cell->x, std::max(cell->y, 0));
     onTalentNodeClaimed.Invoke(rowId, nodeNum);

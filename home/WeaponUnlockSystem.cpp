@@ -2,6 +2,7 @@
 
 #include "battle/InGameSystem.h"
 #include "core/App.h"
+#include "engine/log/Log.h"
 
 bool WeaponData::IsUnlock() const {
     const InGameSystem& game = App::Instance().GetSystem<InGameSystem>();
@@ -34,4 +35,15 @@ void WeaponUnlockSystem::CheckRedPoint() {
         }
     }
     onRedPointRefresh.Invoke();
+}
+
+bool WeaponUnlockSystem::ClaimWeapon(int weaponId) {
+    PersistenceData<bool>* flag = model_->GetUnlockFlag(weaponId);
+    if (!flag || !WeaponConfig::Instance().HasConfigByID(weaponId)) {
+        engine::Log::Error("WeaponUnlockSystem: no weapon " + std::to_string(weaponId) + " to claim");
+        return false;
+    }
+    flag->SetValue(true);
+    CheckRedPoint();
+    return true;
 }

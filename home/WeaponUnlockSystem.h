@@ -66,6 +66,9 @@ public:
     bool HasRedPoint() const { return hasRedPoint_; }
     // Red point while some available NeedClick row is unclaimed.
     void CheckRedPoint();
+    // The strengthen strip's claim tap: stores the row's claim flag, then CheckRedPoint.
+    // A weapon id outside the table (or past the six flags) is refused with a logged error.
+    bool ClaimWeapon(int weaponId);
 
 private:
     std::unique_ptr<WeaponModel> model_;

@@ -215,3 +215,21 @@ TEST_F(HomeSystems, TroopModelsPickTheirRowsAndUnlockFreeTypes) {
     EXPECT_TRUE(spear.HasReachLevelMax());
     EXPECT_EQ(spear.DataNext, nullptr);
 }
+
+TEST_F(HomeSystems, AWeaponClaimStoresItsFlagAndAnUnknownWeaponIsRefused) {
+    WriteTable("WeaponConfig", R"([
+        {"id":1,"UnlockChapter":{"x":1,"y":0},"NeedClick":true},
+        {"id":7,"UnlockChapter":{"x":1,"y":0},"NeedClick":true}])");
+    WeaponUnlockSystem& weapons = App::Instance().GetSystem<WeaponUnlockSystem>();
+    weapons.CheckRedPoint();
+    EXPECT_TRUE(weapons.HasRedPoint());  // row 1 is available and unclaimed; row 7 has no flag
+    int refreshes = 0;
+    auto sub = weapons.onRedPointRefresh.Add([&] { ++refreshes; });
+    EXPECT_TRUE(weapons.ClaimWeapon(1));
+    EXPECT_TRUE(engine::Prefs::GetInt("PersistenceData_System.Boolean_WeaponModel_Weapon1Unlock", 0));
+    EXPECT_FALSE(weapons.HasRedPoint());
+    EXPECT_EQ(refreshes, 1);
+    for (int id : {7, 2, 0}) EXPECT_FALSE(weapons.ClaimWeapon(id)) << id;
+    EXPECT_EQ(CountContaining("WeaponUnlockSystem: no weapon 7 to claim"), 1);
+    EXPECT_EQ(refreshes, 1);
+}

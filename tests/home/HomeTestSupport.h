@@ -57,7 +57,9 @@ protected:
     static bool StoredBool(const std::string& key) {
         return engine::Prefs::GetInt("PersistenceData_System.Boolean_" + key, 0) != 0;
     }
-    static bool HasBool(const std::string& key) { return engine::Prefs::HasKey("PersistenceData_System.Boolean_" + key); }
+    static bool HasBool(const std::string& key) {
+        return engine::Prefs::HasKey("PersistenceData_System.Boolean_" + key);
+    }
 };
 
 }  // namespace home_test
