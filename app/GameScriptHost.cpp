@@ -29,6 +29,7 @@ void GameScriptHost::PointerDown(int id, ScriptPoint p) { Input::QueuePointerDow
 void GameScriptHost::PointerMove(int id, ScriptPoint p) { Input::QueuePointerMove(id, ToScreen(p)); }
 void GameScriptHost::PointerUp(int id, ScriptPoint p) { Input::QueuePointerUp(id, ToScreen(p)); }
 void GameScriptHost::KeyBack() { Input::QueueKeyPress(KeyCode::Escape); }
+void GameScriptHost::TypeText(const std::string& utf8) { Input::QueueText(utf8); }
 
 std::optional<ScriptPoint> GameScriptHost::FindText(const std::string& text) {
     return ToScript(UiQuery::FindText(text));

@@ -9,6 +9,7 @@ public:
     void PointerMove(int id, engine::ScriptPoint p) override;
     void PointerUp(int id, engine::ScriptPoint p) override;
     void KeyBack() override;
+    void TypeText(const std::string& utf8) override;
     std::optional<engine::ScriptPoint> FindText(const std::string& text) override;
     bool IsTextVisible(const std::string& text) override;
     std::optional<engine::ScriptPoint> FindName(const std::string& name) override;

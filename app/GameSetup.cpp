@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "accounts/signin/SignInScene.h"
 #include "battle/BattleWeaponSetup.h"
 #include "battle/BattleUiSetup.h"
 #include "battle/InGameManager.h"
@@ -51,6 +52,7 @@ void RegisterGameScenes() {
     TimeKeepers::Register();         // online / offline time, daily refresh
     BattleWeaponSetup::Register();   // lane weapons, notices, leave dialog, tutorial, battle sounds
     HomeScreen::Register();
+    VantID::SignInScene::Register();  // developer scene --scene SignIn
     RegisterPlaceholderScene(::SceneManager::HomeScene, Color{0.16f, 0.36f, 0.3f, 1.0f});
     RegisterPlaceholderScene(::SceneManager::GameStageScene, Color{0.3f, 0.22f, 0.16f, 1.0f});
 }

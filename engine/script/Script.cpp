@@ -54,6 +54,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"drag", {ScriptOp::Drag, 4, 5}},
         {"drag-name", {ScriptOp::DragName, 2, 3}},
         {"key", {ScriptOp::Key, 1, 1}},
+        {"type", {ScriptOp::Type, 1, 1}},
         {"pause", {ScriptOp::Pause, 0, 0}},
         {"resume", {ScriptOp::Resume, 0, 0}},
         {"net", {ScriptOp::Net, 1, 1}},
@@ -155,6 +156,7 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNu
             if (shape.op == ScriptOp::Drag && args == 5 && !seconds(words[5], cmd.seconds)) return std::nullopt;
             break;
         }
+        case ScriptOp::Type:
         case ScriptOp::TapText:
         case ScriptOp::TapName:
         case ScriptOp::Screenshot:

@@ -15,6 +15,7 @@ enum class ScriptOp {
     Drag,         // drag X1 Y1 X2 Y2 [S]
     DragName,     // drag-name FROM TO [S]
     Key,          // key back
+    Type,         // type TEXT (into the focused input field)
     Pause,        // pause
     Resume,       // resume
     Net,          // net on|off

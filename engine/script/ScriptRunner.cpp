@@ -127,6 +127,11 @@ bool ScriptRunner::Step(const ScriptCommand& cmd, double) {
         case ScriptOp::Key:
             host_.KeyBack();
             return true;
+        case ScriptOp::Type:
+            // Queued now, applied at the next frame's input step: the command ends a
+            // frame after that, once the field (and what its focus set off) has run.
+            if (phase_ == 0) host_.TypeText(cmd.words[0]);
+            return ++phase_ > 2;
         case ScriptOp::Pause:
             host_.SetPaused(true);
             return true;

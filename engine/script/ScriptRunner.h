@@ -23,6 +23,8 @@ public:
     virtual void PointerMove(int id, ScriptPoint p) = 0;
     virtual void PointerUp(int id, ScriptPoint p) = 0;
     virtual void KeyBack() = 0;
+    // Text typed on the keyboard (the focused input field takes it).
+    virtual void TypeText(const std::string& /*utf8*/) {}
     // Centre of the topmost visible, interactable element showing the text.
     virtual std::optional<ScriptPoint> FindText(const std::string& text) = 0;
     // True when any visible text shows the text (expect-text).

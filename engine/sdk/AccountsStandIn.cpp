@@ -267,7 +267,7 @@ void AccountsStandIn::ForgetAllCredentials() {
 void AccountsStandIn::LoginWithCustomId(const std::string& customId, bool createAccount,
                                         AccountCallback<LoginResult> ok, AccountFailed failed) {
     Schedule<LoginResult>(
-        "LoginWithCustomId", {{"custom_id", customId}, {"create_account", createAccount}},
+        "LoginWithCustomId", {{"custom_id_digest", Digest(customId).substr(0, 12)}, {"create_account", createAccount}},
         [this, customId, createAccount]() -> Result<LoginResult> {
             AccountStore* store = Store();
             if (!store) return Error(kAccountServiceUnavailable, "Service unavailable");
@@ -428,9 +428,7 @@ void AccountsStandIn::SendAccountRecoveryEmail(const std::string& titleId, const
             if (!store) return Error(kAccountServiceUnavailable, "Service unavailable");
             if (!ValidEmail(email))
                 return Error(kAccountInvalidParams, "Invalid input parameters", {{"Email", "Email address is not valid."}});
-            if (DenyList().count(Lower(email)))
-                return Error(kAccountEmailBanned,
-                             "The email address is on the deny list because earlier mail to it bounced");
+            if (DenyList().count(Lower(email))) return Error(kAccountEmailBanned, kDenyListedMessage);
             auto row = store->FindByEmail(email);
             if (!row) return Error(kAccountInvalidEmail, "Invalid email address", {{"Email", "user not found"}});
             if (!store->AddOutbox(StandIn::NowMs(), titleId, email, templateId, row->id))

@@ -4,7 +4,8 @@
 // hashes (16-byte salt, 100 000 rounds); vendor and social tokens only as
 // SHA-256 digests. Every completion arrives through the main-thread queue a
 // frame or more later; every call is appended to DATA_DIR/sdk/accounts.jsonl
-// without passwords or tokens. Delays and failures can be injected per call.
+// without passwords, tokens or custom ids (a custom id signs its holder in:
+// only a short digest of it is written). Delays and failures can be injected per call.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -93,6 +94,9 @@ class AccountsStandIn {
 public:
     static constexpr int kPasswordRounds = 100000;
     static constexpr const char* kEntityType = "title_player_account";
+    // The error text for a recovery mail to an address whose earlier mail bounced.
+    static constexpr const char* kDenyListedMessage =
+        "The email address is on the deny list because earlier mail to it bounced";
 
     static AccountsStandIn& Instance();
 

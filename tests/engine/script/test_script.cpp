@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"drag 1 2 3 4 0.5", true, ScriptOp::Drag, ""},
         LineCase{"drag-name Gear_0 Slot_3 1", true, ScriptOp::DragName, ""},
         LineCase{"key back", true, ScriptOp::Key, ""},
+        LineCase{"type \"Rook 07\"", true, ScriptOp::Type, ""},
         LineCase{"pause", true, ScriptOp::Pause, ""},
         LineCase{"resume", true, ScriptOp::Resume, ""},
         LineCase{"net off", true, ScriptOp::Net, ""},
@@ -106,6 +107,7 @@ public:
     void PointerMove(int, ScriptPoint p) override { calls.push_back("move " + Pt(p)); }
     void PointerUp(int, ScriptPoint p) override { calls.push_back("up " + Pt(p)); }
     void KeyBack() override { calls.push_back("back"); }
+    void TypeText(const std::string& text) override { calls.push_back("type " + text); }
     std::optional<ScriptPoint> FindText(const std::string& t) override {
         if (t == "OK" && textVisible) return ScriptPoint{10, 20};
         return std::nullopt;
@@ -156,9 +158,11 @@ TEST(ScriptRunner, WaitTakesItsSecondsOfFrames) {
 
 TEST(ScriptRunner, TapReleasesOnTheNextFrameAndDragEndsOnTarget) {
     FakeHost host;
-    ScriptRunner runner(Parse("tap 5 6\ndrag-name A B 0.1\nkey back\n"), host);
+    ScriptRunner runner(Parse("tap 5 6\ndrag-name A B 0.1\nkey back\ntype \"a b\"\n"), host);
     FramesUntilDone(runner);
-    ASSERT_GE(host.calls.size(), 5u);
+    ASSERT_GE(host.calls.size(), 6u);
+    EXPECT_EQ(host.calls.back(), "type a b");
+    host.calls.pop_back();
     EXPECT_EQ(host.calls[0], "down 5,6");
     EXPECT_EQ(host.calls[1], "up 5,6");
     EXPECT_EQ(host.calls[2], "down 0,0");
