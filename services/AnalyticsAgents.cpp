@@ -26,12 +26,18 @@ std::string AnalyticsValueText(const AnalyticsValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return "";
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-            else if constexpr (std::is_same_v<T, float>) return engine::FormatFloat(v);
-            else if constexpr (std::is_same_v<T, double>) return engine::FormatDouble(v);
-            else return std::to_string(v);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, float>)
+                return engine::FormatFloat(v);
+            else if constexpr (std::is_same_v<T, double>)
+                return engine::FormatDouble(v);
+            else
+                return std::to_string(v);
         },
         value);
 }
@@ -70,9 +76,9 @@ AttributionAnalyticsAgent::AttributionAnalyticsAgent(const std::string& /*appTok
                                                      IMainAppService* appService)
     : _appService(appService) {
     if (eventNames.size() != eventTokens.size())
-        engine::Log::Error("[AttributionAnalyticsAgent] The attribution configuration has " + std::to_string(eventNames.size()) +
-                           " event names and " + std::to_string(eventTokens.size()) +
-                           " event tokens; the unpaired entries are ignored.");
+        engine::Log::Error("[AttributionAnalyticsAgent] The attribution configuration has " +
+                           std::to_string(eventNames.size()) + " event names and " +
+                           std::to_string(eventTokens.size()) + " event tokens; the unpaired entries are ignored.");
     const size_t pairs = std::min(eventNames.size(), eventTokens.size());
     for (size_t i = 0; i < pairs; ++i)
         if (!_eventTokens.try_emplace(eventNames[i], eventTokens[i]).second)
@@ -214,8 +220,7 @@ engine::Routine ProductAnalyticsAgent::WaitForBackendReady() {
     }
     for (const UserProperty& property : std::exchange(_pendingUserProperties, {}))
         backend.SetUserProperty(property.Name, property.Value);
-    for (const SceneData& scene : std::exchange(_pendingSceneNames, {}))
-        backend.LogScreenView(scene.Name, scene.Class);
+    for (const SceneData& scene : std::exchange(_pendingSceneNames, {})) backend.LogScreenView(scene.Name, scene.Class);
     _flushed = true;
 }
 

@@ -62,23 +62,25 @@ void MediationAdManager::Subscribe() {
     subscriptions_.push_back(sdk.OnInterstitialLoaded.Add([this](const std::string& unit, const engine::AdInfo&) {
         if (unit == interstitialAdId_) interstitialLoadFailed_ = false;
     }));
-    subscriptions_.push_back(sdk.OnInterstitialLoadFailed.Add([this](const std::string& unit, const engine::AdErrorInfo&) {
-        if (unit != interstitialAdId_) return;
-        interstitialLoadFailed_ = true;
-        if (interstitialAutoRetry_) Sdk().LoadInterstitial(interstitialAdId_);
-    }));
-    subscriptions_.push_back(sdk.OnRewardedAdLoadFailed.Add([this](const std::string& unit, const engine::AdErrorInfo&) {
-        if (unit == rewardedAdId_ && rewardedAutoRetry_) Sdk().LoadRewardedAd(rewardedAdId_);
-    }));
+    subscriptions_.push_back(
+        sdk.OnInterstitialLoadFailed.Add([this](const std::string& unit, const engine::AdErrorInfo&) {
+            if (unit != interstitialAdId_) return;
+            interstitialLoadFailed_ = true;
+            if (interstitialAutoRetry_) Sdk().LoadInterstitial(interstitialAdId_);
+        }));
+    subscriptions_.push_back(
+        sdk.OnRewardedAdLoadFailed.Add([this](const std::string& unit, const engine::AdErrorInfo&) {
+            if (unit == rewardedAdId_ && rewardedAutoRetry_) Sdk().LoadRewardedAd(rewardedAdId_);
+        }));
     auto finishInterstitial = [this](bool shown) {
         PendingShow show = std::exchange(interstitialShow_, PendingShow{});
         if (show.autoPreload) Sdk().LoadInterstitial(interstitialAdId_);
         if (show.closed) show.closed(shown);
     };
-    subscriptions_.push_back(sdk.OnInterstitialHidden.Add([this, finishInterstitial](const std::string& unit,
-                                                                                     const engine::AdInfo&) {
-        if (unit == interstitialAdId_) finishInterstitial(true);
-    }));
+    subscriptions_.push_back(
+        sdk.OnInterstitialHidden.Add([this, finishInterstitial](const std::string& unit, const engine::AdInfo&) {
+            if (unit == interstitialAdId_) finishInterstitial(true);
+        }));
     subscriptions_.push_back(sdk.OnInterstitialDisplayFailed.Add(
         [this, finishInterstitial](const std::string& unit, const engine::AdErrorInfo&, const engine::AdInfo&) {
             if (unit == interstitialAdId_) finishInterstitial(false);
@@ -93,10 +95,10 @@ void MediationAdManager::Subscribe() {
         if (show.autoPreload) Sdk().LoadRewardedAd(rewardedAdId_);
         if (show.closed) show.closed(shown);
     };
-    subscriptions_.push_back(sdk.OnRewardedAdHidden.Add([this, finishRewarded](const std::string& unit,
-                                                                               const engine::AdInfo&) {
-        if (unit == rewardedAdId_) finishRewarded(true);
-    }));
+    subscriptions_.push_back(
+        sdk.OnRewardedAdHidden.Add([this, finishRewarded](const std::string& unit, const engine::AdInfo&) {
+            if (unit == rewardedAdId_) finishRewarded(true);
+        }));
     subscriptions_.push_back(sdk.OnRewardedAdDisplayFailed.Add(
         [this, finishRewarded](const std::string& unit, const engine::AdErrorInfo&, const engine::AdInfo&) {
             if (unit == rewardedAdId_) finishRewarded(false);
@@ -220,8 +222,8 @@ engine::Routine MediationAdManager::WaitForInterstitialAdLoadedAndCallback(const
     return WaitForLoaded([this, adUnitId] { return IsUnitReady(adUnitId); }, std::move(cb), timeout);
 }
 
-engine::Routine MediationAdManager::WaitForRewardedAdLoadedAndCallback(const std::string& adUnitId,
-                                                                       AdPollCallback cb, float timeout) {
+engine::Routine MediationAdManager::WaitForRewardedAdLoadedAndCallback(const std::string& adUnitId, AdPollCallback cb,
+                                                                       float timeout) {
     return WaitForLoaded([this, adUnitId] { return IsRewardedAdLoaded(adUnitId); }, std::move(cb), timeout);
 }
 
@@ -248,8 +250,7 @@ void MediationAdManager::ShowRewardedAd(const std::string& placemendId, AdReward
 }
 
 void MediationAdManager::ShowRewardedAd(const std::string& placemendId, const std::string& adUnitId,
-                                        AdRewardCallback cbRewardEarned, AdClosedCallback cbClosed,
-                                        bool autoPreLoad) {
+                                        AdRewardCallback cbRewardEarned, AdClosedCallback cbClosed, bool autoPreLoad) {
     if (adUnitId != rewardedAdId_ || !IsRewardedAdLoaded() || rewardedShow_.closed) {
         if (cbClosed) cbClosed(false);
         return;

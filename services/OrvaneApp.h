@@ -80,7 +80,9 @@ public:
 
     // One callback run once when the product-analytics back end becomes ready; a
     // new one replaces the last.
-    void WaitToAnalyticsBackendInit(std::function<void()> callback) { evtAnalyticsBackendInited_ = std::move(callback); }
+    void WaitToAnalyticsBackendInit(std::function<void()> callback) {
+        evtAnalyticsBackendInited_ = std::move(callback);
+    }
     void AddDefaultRemoteConfig(const std::string& key, RemoteConfigDefault value);
     const RemoteConfigDefaults& DefaultRemoteConfigs() const { return defaultRemoteConfigs_; }
     void ProcessAppPerfChanged(bool lowPerf) { OnAppPerfChanged.Invoke(lowPerf); }
@@ -120,8 +122,8 @@ public:
                         long long value, const std::string& currencyCode, int precision) override;
     void OnInterstitialAdStartLoading(const std::string& adUnitId) override;
     void OnInterstitialAdLoaded(const std::string& adUnitId, const std::string& adNetwork) override;
-    void OnInterstitialAdShow(const std::string& placementId, const std::string& adUnitId,
-                              const std::string& adNetwork, float estValueUSD, VideoAdType adType) override;
+    void OnInterstitialAdShow(const std::string& placementId, const std::string& adUnitId, const std::string& adNetwork,
+                              float estValueUSD, VideoAdType adType) override;
     void OnInterstitialFailedToDisplay(VideoAdType adType, const std::string& errorMgs) override;
     void OnInterstitialAdClosed(const std::string& placemendId, const std::string& adUnitId,
                                 VideoAdType adType) override;
@@ -129,9 +131,8 @@ public:
                                       VideoAdType adType) override;
     void OnInterstitialAdClicked(const std::string& placemendId, const std::string& adUnitId,
                                  const std::string& adNetwork, VideoAdType adType) override;
-    void OnInterstitialAdPaid(const std::string& placemendId, const std::string& adUnitId,
-                              const std::string& adNetwork, long long value, const std::string& currencyCode,
-                              int precision) override;
+    void OnInterstitialAdPaid(const std::string& placemendId, const std::string& adUnitId, const std::string& adNetwork,
+                              long long value, const std::string& currencyCode, int precision) override;
     void OnRewardedAdStartLoading(const std::string& adUnitId) override;
     void OnRewardedAdLoaded(const std::string& adUnitId, const std::string& adNetwork) override;
     void OnRewardedAdShow(const std::string& placemendId, const std::string& adUnitId,
@@ -250,6 +251,6 @@ private:
 
 }  // namespace Orvane::GameOps
 
+using Orvane::GameOps::AppPaused;
 using Orvane::GameOps::OrvaneApp;
 using Orvane::GameOps::OrvaneWrapper;
-using Orvane::GameOps::AppPaused;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "KitTestSupport.h"
 #include "engine/runtime/Time.h"
@@ -33,9 +34,7 @@ protected:
         std::ofstream(dir_ / "res" / "app_configs") << text;
         engine::Resources::ClearCache();
     }
-    static std::string ShippedConfig() {
-        return *engine::Resources::LoadText("app_configs");
-    }
+    static std::string ShippedConfig() { return *engine::Resources::LoadText("app_configs"); }
     static void DestroyHub() {
         if (engine::GameObject* holder = engine::GameObject::Find("_OrvaneApp"))
             engine::Object::DestroyImmediate(holder);
@@ -88,6 +87,22 @@ TEST_F(HubTest, StartsItsServicesInOrderBeforeTheFirstScene) {
         EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
 }
 
+TEST_F(HubTest, WorkPostedFromAnyThreadRunsInALaterFrameOnTheMainThread) {
+    OrvaneApp* hub = Start();
+    std::vector<bool> ranOnMain;
+    hub->RunOnMainThread([&] { ranOnMain.push_back(engine::MainThread::IsMainThread()); });
+    std::thread([&] { hub->RunOnMainThread([&] { ranOnMain.push_back(engine::MainThread::IsMainThread()); }); })
+        .join();
+    EXPECT_TRUE(ranOnMain.empty());  // never inside the call
+    Frames(1);
+    EXPECT_EQ(ranOnMain, (std::vector<bool>{true, true}));
+    // Work left when the hub is gone is dropped.
+    hub->RunOnMainThread([&] { ranOnMain.push_back(false); });
+    DestroyHub();
+    Frames(1);
+    EXPECT_EQ(ranOnMain.size(), 2u);
+}
+
 TEST_F(HubTest, ASecondHubLogsAnErrorAndBuildsNothing) {
     OrvaneApp* first = Start();
     OrvaneApp* second = engine::GameObject::Create("second")->AddComponent<OrvaneApp>();
@@ -115,15 +130,15 @@ TEST_F(HubTest, AConfigurationErrorFallsBackToTheDoNothingAdManager) {
     struct Case {
         const char* name;
         std::optional<std::string> config;  // none: no resource at all
-        bool analytics;                      // built before the error
-        bool doNothingAds;                   // the error came before the ad manager
+        bool analytics;                     // built before the error
+        bool doNothingAds;                  // the error came before the ad manager
     };
     const Case cases[] = {
         {"missing resource", std::nullopt, false, true},
         {"broken section", "[General\nenable_fps_counter=true\n", false, true},
         {"not a boolean", replaced("enable_fps_counter=true", "enable_fps_counter=maybe"), false, true},
-        {"timeout too large", replaced("duration_session_timeout=300", "duration_session_timeout=9999999999"),
-         false, true},
+        {"timeout too large", replaced("duration_session_timeout=300", "duration_session_timeout=9999999999"), false,
+         true},
         {"missing sdk key", without("mediation_sdk_key=gearfront-standin-sdk-key"), true, true},
         {"missing test devices", without("test_devices="), true, false},
     };
@@ -144,7 +159,8 @@ TEST_F(HubTest, AConfigurationErrorFallsBackToTheDoNothingAdManager) {
         EXPECT_EQ(ads->BannerPlacementId(), "banner_all");
         EXPECT_EQ(hub->AnalyticsManager() != nullptr, c.analytics);
         std::vector<bool> shown;
-        ads->ShowInterstitial("complete_wave", [&](bool r) { shown.push_back(r); }, true);
+        ads->ShowInterstitial(
+            "complete_wave", [&](bool r) { shown.push_back(r); }, true);
         EXPECT_EQ(shown, std::vector<bool>{false});
         // The façade reaches a missing analytics manager without harm.
         TrackingManager::Instance()->TrackTutorial(0);
@@ -263,10 +279,12 @@ TEST_F(HubTest, RegistrationResultsReachAnalyticsOnceTheBackEndIsReady) {
     const auto records = Records("analytics.jsonl");
     std::vector<std::string> seen;
     for (const auto& r : records)
-        if (r["kind"] != "user_property") seen.push_back(r["kind"].get<std::string>() + ":" + r["name"].get<std::string>());
+        if (r["kind"] != "user_property")
+            seen.push_back(r["kind"].get<std::string>() + ":" + r["name"].get<std::string>());
     EXPECT_EQ(seen, (std::vector<std::string>{"event:OVG_RegisterUserFailed", "user_id:ovg-user-1234",
                                               "user_id:ovg-user-1234", "event:OVG_RegisterUserSuccess"}));
-    EXPECT_EQ(Last("analytics.jsonl", "OVG_RegisterUserFailed"), (nlohmann::ordered_json{{"error_message", "HTTP 500"}}));
+    EXPECT_EQ(Last("analytics.jsonl", "OVG_RegisterUserFailed"),
+              (nlohmann::ordered_json{{"error_message", "HTTP 500"}}));
     EXPECT_TRUE(Names("attribution.jsonl", "event").empty());
 }
 
