@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsDemo.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
+#include "services/KitDevActions.h"
 
 using namespace engine;
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     WidgetGallery::Register();
     RegisterPhysicsDemoScene();
     DevServices::Register();
+    Orvane::GameOps::RegisterKitDevActions();  // "Register user" and "Post feedback" on DevServices
     RegisterBeforeFirstSceneHooks();
     if (!options.scene.empty() && !engine::SceneManager::HasScene(options.scene)) {
         Prefs::Close();

@@ -90,6 +90,7 @@ engine::Routine FeedbackManager::Attempt(std::string jsonString, bool* delivered
         RemovePending(jsonString);
         *delivered = true;
     }
+    OnSendFinished.Invoke(*delivered);
 }
 
 std::vector<std::string> FeedbackManager::PendingFeedback() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Routine.h"
+#include "engine/scene/Event.h"
 #include "services/IMainAppService.h"
 
 namespace Orvane::GameOps {
@@ -43,13 +44,17 @@ public:
     // logged and dropped.
     static std::vector<std::string> PendingFeedback();
 
+    // Raised after each attempt: true when the message was delivered (or dropped
+    // for good), false when it is kept for the next start. For developer tools.
+    engine::Event<bool> OnSendFinished;
+
     // The JSON text PostFeedback sends (members in their fixed order).
     static std::string BuildRequest(const std::string& email, const std::string& message, int rating,
                                     const std::string& version, const std::string& tracking);
 
 private:
     engine::Routine SendPending(std::vector<std::string> messages);
-    // One attempt; true when it ended the message's life (sent, or dropped).
+    // One attempt; *delivered is true when it ended the message's life (sent, or dropped).
     engine::Routine Attempt(std::string jsonString, bool* delivered);
     static void StorePending(const std::vector<std::string>& messages);
     static void RemovePending(const std::string& feedback);

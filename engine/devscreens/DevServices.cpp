@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/AdsStandIn.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,22 @@ namespace engine {
 
 namespace {
 
+struct DevAction {
+    std::string label;
+    std::function<void()> run;
+};
+std::vector<DevAction>& Actions() {
+    static std::vector<DevAction> actions;
+    return actions;
+}
+Event<std::string>& Reports() {
+    static Event<std::string> reports;
+    return reports;
+}
+// The added actions' buttons: a column right of the overlay window, above the board.
+constexpr float kActionX = 290, kActionTopY = 600, kActionStepY = 140;
+constexpr float kActionWidth = 420, kActionHeight = 110;
+
 std::string UnitStatus(bool ready, bool wanted) {
     if (ready) return "ready";
     return wanted ? "loading, shows when filled" : "loading";
@@ -29,6 +46,29 @@ std::string UnitStatus(bool ready, bool wanted) {
 
 void DevServices::Register() {
     if (!SceneManager::HasScene(kSceneName)) SceneManager::Register(kSceneName, [] { Build(); });
+}
+
+void DevServices::AddAction(const std::string& label, std::function<void()> run) {
+    for (DevAction& a : Actions())
+        if (a.label == label) {
+            a.run = std::move(run);
+            return;
+        }
+    Actions().push_back({label, std::move(run)});
+}
+
+void DevServices::ClearActions() { Actions().clear(); }
+
+void DevServices::Report(const std::string& line) { Reports().Invoke(line); }
+
+bool DevServices::RunAction(const std::string& label) {
+    for (const DevAction& a : Actions())
+        if (a.label == label) {
+            Note("> " + label);
+            if (a.run) a.run();
+            return true;
+        }
+    return false;
 }
 
 void DevServices::Build() {
@@ -58,6 +98,16 @@ void DevServices::Build() {
     auto* page = GameObject::Create("DevServicesPage")->AddComponent<DevServices>();
     page->statusText = status;
     page->logText = events;
+
+    float y = kActionTopY;
+    for (const DevAction& action : Actions()) {
+        Button* button = UiFactory::CreateButton("Action " + action.label, root, action.label, {kActionX, y},
+                                                 {kActionWidth, kActionHeight});
+        button->onClick.AddListener([handle = Handle<DevServices>(page), label = action.label] {
+            if (DevServices* p = handle.get()) p->RunAction(label);
+        });
+        y -= kActionStepY;
+    }
 }
 
 void DevServices::OnEnable() {
@@ -99,6 +149,7 @@ void DevServices::Subscribe() {
     AdsStandIn& ads = AdsStandIn::Instance();
     // Only this page's units: the game may run its own units at the same time.
     const std::string inter = kInterstitialUnit, rewarded = kRewardedUnit, banner = kBannerUnit;
+    subs_.push_back(Reports().Add([this](const std::string& line) { Note(line); }));
     subs_.push_back(ads.OnSdkInitialized.Add([this] { Note("sdk started"); }));
     subs_.push_back(ads.OnInterstitialLoaded.Add([this, inter](const std::string& unit, const AdInfo& info) {
         if (unit != inter) return;

@@ -4,8 +4,10 @@
 // developer-GUI overlay window with buttons that show an interstitial, show a
 // rewarded ad, toggle the bottom banner and switch the network on and off.
 // A shown ad appears as the stand-in's full-screen placeholder (in the window
-// it waits for its close button; headless it closes by itself).
+// it waits for its close button; headless it closes by itself). The game adds
+// buttons of its own to the page (AddAction) for operations nothing else calls.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,12 @@ public:
 
     // Registers the scene builder under kSceneName (idempotent).
     static void Register();
+    // A button on the page (built with the page, so add it before the scene loads):
+    // its label and what a press does. A label added again replaces the earlier action.
+    static void AddAction(const std::string& label, std::function<void()> run);
+    static void ClearActions();
+    // A line for the event log of the open page (main thread); nothing when none is open.
+    static void Report(const std::string& line);
     // Builds the objects into the scene under construction.
     static void Build();
 
@@ -41,6 +49,8 @@ public:
     void ShowRewarded();
     void ToggleBanner();
     void ToggleNetwork();
+    // Runs the added action with that label; false when there is none.
+    bool RunAction(const std::string& label);
 
     // Newest last.
     const std::deque<std::string>& EventLog() const { return log_; }

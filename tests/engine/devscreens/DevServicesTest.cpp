@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/AdsStandIn.h"
 #include "engine/sdk/StandInSupport.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Pointers.h"
@@ -192,6 +193,28 @@ TEST_F(DevServicesScreen, LeavingTheScreenRemovesItsOverlay) {
     Frame();
     EXPECT_EQ(Gui::DrawerCount(), drawers - 1);
     EXPECT_EQ(FindObjectOfType<DevServices>(), nullptr);
+}
+
+TEST_F(DevServicesScreen, AddedActionsBecomeButtonsOnThePageAndReportIntoItsLog) {
+    int runs = 0;
+    DevServices::AddAction("Do the thing", [&] {
+        ++runs;
+        DevServices::Report("thing done");
+    });
+    DevServices::AddAction("Do the thing", [&] { runs += 10; });  // the same label replaces
+    ASSERT_TRUE(SceneManager::LoadSceneNow(DevServices::kSceneName));
+    Frame(2);
+    page = FindObjectOfType<DevServices>();
+    ASSERT_NE(page, nullptr);
+    GameObject* button = GameObject::Find("Action Do the thing");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Button>()->Press();
+    EXPECT_EQ(runs, 10);
+    EXPECT_TRUE(Logged("> Do the thing"));
+    EXPECT_FALSE(page->RunAction("Unknown"));
+    DevServices::Report("from outside");
+    EXPECT_TRUE(Logged("from outside"));
+    DevServices::ClearActions();
 }
 
 }  // namespace
