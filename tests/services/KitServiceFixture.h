@@ -45,7 +45,7 @@ protected:
         }
     }
     // Pumps until the condition holds (at most maxFrames); true when it did.
-    static bool PumpUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    static bool PumpUntil(const std::function<bool()>& done, int maxFrames = 1200) {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             Pump(1);

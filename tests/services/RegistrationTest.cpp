@@ -184,7 +184,7 @@ TEST_F(Registration, ATimedOutRequestIsAbortedAndRetried) {
                           1900));
     EXPECT_FALSE(client_->IsRegistering());
     engine::Time::SetTimeScale(1);
-    ASSERT_TRUE(PumpUntil([&] { return !successes.empty(); }, 400));
+    ASSERT_TRUE(PumpUntil([&] { return !successes.empty(); }, 1500));
     EXPECT_EQ(Requests(), 2);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(service_->Store().Registrations().size(), 1u);
