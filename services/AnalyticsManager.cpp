@@ -355,6 +355,20 @@ void AnalyticsManager::AddValue(float& total, const char* key, float value) {
     Prefs::SetFloat(KEY_AD_CUM_SUM_VALUE_USD, _adCumSumValueUSD);
 }
 
+void AnalyticsManager::CountImpression(int32_t& today, int32_t count, const char* countKey, float& total,
+                                       const char* totalKey, float estValueUSD) {
+    today = count;
+    Prefs::SetInt(countKey, today);
+    if (estValueUSD >= 0) AddValue(total, totalKey, estValueUSD);
+    Prefs::Flush();
+}
+
+void AnalyticsManager::AddUsdValue(const std::string& currency, float& total, const char* totalKey, double value) {
+    if (engine::ToLowerAscii(currency) != "usd") return;
+    AddValue(total, totalKey, static_cast<float>(value));
+    Prefs::Flush();
+}
+
 void AnalyticsManager::SendImpression(const std::string& adPlatform, const char* adFormat,
                                       const std::string& adUnitId, const std::string& adNetwork, int adNumber,
                                       const std::string& adPlacement, float estValueUSD) {
@@ -372,10 +386,8 @@ void AnalyticsManager::SendImpression(const std::string& adPlatform, const char*
 void AnalyticsManager::LogBIAdImpressionBanner(const std::string& adPlatform, const std::string& adPlacement,
                                                const std::string& adUnitId, const std::string& adNetwork,
                                                float estValueUSD) {
-    ++_bannerAdViewNumberToday;
-    Prefs::SetInt(KEY_SHOW_BANNER_NUMBER_TODAY, _bannerAdViewNumberToday);
-    if (estValueUSD >= 0) AddValue(_bannerCumValueUSD, KEY_BANNER_AD_CUM_VALUE_USD, estValueUSD);
-    Prefs::Flush();
+    CountImpression(_bannerAdViewNumberToday, _bannerAdViewNumberToday + 1, KEY_SHOW_BANNER_NUMBER_TODAY,
+                    _bannerCumValueUSD, KEY_BANNER_AD_CUM_VALUE_USD, estValueUSD);
     SendImpression(adPlatform, "banner", adUnitId, adNetwork, _bannerAdViewNumberToday, adPlacement, estValueUSD);
     ForAgents(false, false, [](IAnalyticsAgent& a) { a.LogShowBannerAd(); });
 }
@@ -383,10 +395,9 @@ void AnalyticsManager::LogBIAdImpressionBanner(const std::string& adPlatform, co
 void AnalyticsManager::LogBIAdImpressionInterstitial(const std::string& adPlatform, const std::string& adPlacement,
                                                      const std::string& adUnitId, const std::string& adNetwork,
                                                      int prevAdNumber, float estValueUSD) {
-    _interstitialAdViewNumberToday = NextAdNumber(prevAdNumber, _interstitialAdViewNumberToday);
-    Prefs::SetInt(KEY_SHOW_INTERSTITIAL_NUMBER_TODAY, _interstitialAdViewNumberToday);
-    if (estValueUSD >= 0) AddValue(_interstitialCumValueUSD, KEY_INTERSTITIAL_AD_CUM_VALUE_USD, estValueUSD);
-    Prefs::Flush();
+    CountImpression(_interstitialAdViewNumberToday, NextAdNumber(prevAdNumber, _interstitialAdViewNumberToday),
+                    KEY_SHOW_INTERSTITIAL_NUMBER_TODAY, _interstitialCumValueUSD, KEY_INTERSTITIAL_AD_CUM_VALUE_USD,
+                    estValueUSD);
     SendImpression(adPlatform, "interstitial", adUnitId, adNetwork, _interstitialAdViewNumberToday, adPlacement,
                    estValueUSD);
     ForAgents(false, false, [](IAnalyticsAgent& a) { a.LogShowInterstitialAd(); });
@@ -396,10 +407,8 @@ void AnalyticsManager::LogBIAdImpressionInterstitial(const std::string& adPlatfo
 void AnalyticsManager::LogBIAdImpressionRewarded(const std::string& adPlatform, const std::string& adPlacement,
                                                  const std::string& adUnitId, const std::string& adNetwork,
                                                  int prevAdNumber, float estValueUSD) {
-    _rewardedAdViewNumberToday = NextAdNumber(prevAdNumber, _rewardedAdViewNumberToday);
-    Prefs::SetInt(KEY_SHOW_REWARDED_NUMBER_TODAY, _rewardedAdViewNumberToday);
-    if (estValueUSD >= 0) AddValue(_rewardedCumValueUSD, KEY_REWARDED_AD_CUM_VALUE_USD, estValueUSD);
-    Prefs::Flush();
+    CountImpression(_rewardedAdViewNumberToday, NextAdNumber(prevAdNumber, _rewardedAdViewNumberToday),
+                    KEY_SHOW_REWARDED_NUMBER_TODAY, _rewardedCumValueUSD, KEY_REWARDED_AD_CUM_VALUE_USD, estValueUSD);
     SendImpression(adPlatform, "rewarded", adUnitId, adNetwork, _rewardedAdViewNumberToday, adPlacement,
                    estValueUSD);
     ForAgents(false, false, [&](IAnalyticsAgent& a) { a.LogCompleteRewardedAd(adUnitId, adNetwork); });
@@ -468,10 +477,7 @@ void AnalyticsManager::SendValue(const std::string& adPlatform, const char* adFo
 void AnalyticsManager::LogBIAdValueBanner(const std::string& adPlatform, const std::string& adPlacement,
                                           const std::string& adUnitId, const std::string& adNetwork,
                                           double estimatedValue, const std::string& currency, int precisionType) {
-    if (engine::ToLowerAscii(currency) == "usd") {
-        AddValue(_bannerCumValueUSD, KEY_BANNER_AD_CUM_VALUE_USD, static_cast<float>(estimatedValue));
-        Prefs::Flush();
-    }
+    AddUsdValue(currency, _bannerCumValueUSD, KEY_BANNER_AD_CUM_VALUE_USD, estimatedValue);
     SendValue(adPlatform, "banner", adPlacement, adUnitId, adNetwork, _bannerAdViewNumberToday, estimatedValue,
               currency, precisionType);
 }
@@ -480,10 +486,7 @@ void AnalyticsManager::LogBIAdValueInterstitial(const std::string& adPlatform, c
                                                 const std::string& adUnitId, const std::string& adNetwork,
                                                 int prevAdNumber, double estimatedValue, const std::string& currency,
                                                 int precisionType) {
-    if (engine::ToLowerAscii(currency) == "usd") {
-        AddValue(_interstitialCumValueUSD, KEY_INTERSTITIAL_AD_CUM_VALUE_USD, static_cast<float>(estimatedValue));
-        Prefs::Flush();
-    }
+    AddUsdValue(currency, _interstitialCumValueUSD, KEY_INTERSTITIAL_AD_CUM_VALUE_USD, estimatedValue);
     _interstitialAdViewNumberToday = NextAdNumber(prevAdNumber, _interstitialAdViewNumberToday);
     SendValue(adPlatform, "interstitial", adPlacement, adUnitId, adNetwork, _interstitialAdViewNumberToday,
               estimatedValue, currency, precisionType);
@@ -494,10 +497,7 @@ void AnalyticsManager::LogBIAdValueRewarded(const std::string& adPlatform, const
                                             int prevAdNumber, double estimatedValue, const std::string& currency,
                                             int precisionType) {
     engine::Log::Info("a======== LogBIAdValueRewarded = " + adPlacement);
-    if (engine::ToLowerAscii(currency) == "usd") {
-        AddValue(_rewardedCumValueUSD, KEY_REWARDED_AD_CUM_VALUE_USD, static_cast<float>(estimatedValue));
-        Prefs::Flush();
-    }
+    AddUsdValue(currency, _rewardedCumValueUSD, KEY_REWARDED_AD_CUM_VALUE_USD, estimatedValue);
     _rewardedAdViewNumberToday = NextAdNumber(prevAdNumber, _rewardedAdViewNumberToday);
     SendValue(adPlatform, "rewarded", adPlacement, adUnitId, adNetwork, _rewardedAdViewNumberToday, estimatedValue,
               currency, precisionType);

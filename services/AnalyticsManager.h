@@ -153,6 +153,11 @@ private:
 
     // Adds an estimate to a format's total and to the sum, storing both.
     void AddValue(float& total, const char* key, float value);
+    // A value report: counted only in US dollars.
+    void AddUsdValue(const std::string& currency, float& total, const char* totalKey, double value);
+    // Today's count of a format becomes `count` and an estimate adds to its total.
+    void CountImpression(int32_t& today, int32_t count, const char* countKey, float& total, const char* totalKey,
+                         float estValueUSD);
     void SendImpression(const std::string& adPlatform, const char* adFormat, const std::string& adUnitId,
                         const std::string& adNetwork, int adNumber, const std::string& adPlacement,
                         float estValueUSD);

@@ -57,30 +57,29 @@ void TrackingManager::TrackTutorial(int step) {
     Send("tutorial", {{"step", step}});
 }
 
-void TrackingManager::TrackSourceResourceEvent(const std::string& from, const std::string& currency, int value,
-                                               std::optional<std::string> levelId, int balance) {
-    engine::Log::Debug("======== TrackSourceResourceEvent :  from : " + from + " - currency : " + currency +
-                       " - value : " + std::to_string(value) + " - levelID : " + levelId.value_or("") +
-                       " - balance : " + std::to_string(balance));
-    Send("bi_resource_event", {{"flow_type", "source"},
-                               {"from", from},
+// One "bi_resource_event": where the currency came from ("source") or went to ("sink").
+static void TrackResourceEvent(const char* flowType, const char* operation, const char* placeKey, const std::string& place,
+                        const std::string& currency, int value, const std::optional<std::string>& levelId,
+                        int balance) {
+    engine::Log::Debug(std::string("======== ") + operation + " :  " + placeKey + " : " + place +
+                       " - currency : " + currency + " - value : " + std::to_string(value) +
+                       " - levelID : " + levelId.value_or("") + " - balance : " + std::to_string(balance));
+    Send("bi_resource_event", {{"flow_type", std::string(flowType)},
+                               {placeKey, place},
                                {"virtual_currency_name", currency},
                                {"value", value},
                                {"level_id", OrNone(levelId)},
                                {"balance", balance}});
 }
 
+void TrackingManager::TrackSourceResourceEvent(const std::string& from, const std::string& currency, int value,
+                                               std::optional<std::string> levelId, int balance) {
+    TrackResourceEvent("source", "TrackSourceResourceEvent", "from", from, currency, value, levelId, balance);
+}
+
 void TrackingManager::TrackSinkResourceEvent(const std::string& to, const std::string& currency, int value,
                                              std::optional<std::string> levelId, int balance) {
-    engine::Log::Debug("======== TrackSinkResourceEvent :  to : " + to + " - currency : " + currency +
-                       " - value : " + std::to_string(value) + " - levelID : " + levelId.value_or("") +
-                       " - balance : " + std::to_string(balance));
-    Send("bi_resource_event", {{"flow_type", "sink"},
-                               {"to", to},
-                               {"virtual_currency_name", currency},
-                               {"value", value},
-                               {"level_id", OrNone(levelId)},
-                               {"balance", balance}});
+    TrackResourceEvent("sink", "TrackSinkResourceEvent", "to", to, currency, value, levelId, balance);
 }
 
 void TrackingManager::TrackRate(const std::string& rateState, const std::string& rateDes, int official) {
