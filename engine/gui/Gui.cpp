@@ -6,6 +6,8 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/device/DeviceProfile.h"
 #include "engine/gui/GuiKit.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Time.h"
 
@@ -35,6 +38,7 @@ struct GuiState {
     bool drawPending = false;  // a built frame exists since the renderer was attached
     float pointerX = -FLT_MAX, pointerY = -FLT_MAX;
     bool pointerDown = false;
+    TexturePtr atlas;  // the font atlas as a texture of ours, for software drawing
 };
 
 GuiState& State() {
@@ -90,6 +94,7 @@ void Gui::Shutdown() {
     s.context = nullptr;
     s.framesBuilt = 0;
     s.lastVertices = 0;
+    s.atlas.reset();
 }
 
 bool Gui::IsInitialized() {
@@ -267,6 +272,57 @@ void Gui::DrawOnRenderer() {
                            static_cast<float>(outH) / data->DisplaySize.y);
     ImGui_ImplSDLRenderer_RenderDrawData(data);
     if (scale) SDL_RenderSetScale(s.renderer, 1, 1);
+}
+
+void Gui::AppendLastFrame(DrawList& list) {
+    GuiState& s = State();
+    if (!s.context || s.framesBuilt == 0) return;
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data || !data->Valid || data->TotalVtxCount == 0) return;
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    if (!pixels || w <= 0 || h <= 0) return;
+    if (!s.atlas || s.atlas->Width() != w || s.atlas->Height() != h) {
+        auto atlas = std::make_shared<Texture>(w, h, "gui-font-atlas");
+        std::copy(pixels, pixels + static_cast<size_t>(w) * h * 4, atlas->Data());
+        atlas->MarkChanged();
+        s.atlas = std::move(atlas);
+    }
+    // GUI coordinates are device pixels, like the draw list's.
+    const ImVec2 origin = data->DisplayPos;
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* cmds = data->CmdLists[n];
+        for (const ImDrawCmd& cmd : cmds->CmdBuffer) {
+            if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+            if (cmd.TextureId != io.Fonts->TexID) continue;  // a picture we cannot read back
+            const ImDrawIdx* idx = cmds->IdxBuffer.Data + cmd.IdxOffset;
+            uint32_t lo = UINT32_MAX, hi = 0;
+            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                lo = std::min<uint32_t>(lo, idx[i]);
+                hi = std::max<uint32_t>(hi, idx[i]);
+            }
+            vertices.clear();
+            indices.clear();
+            for (uint32_t v = lo; v <= hi; ++v) {
+                const ImDrawVert& src = cmds->VtxBuffer[static_cast<int>(cmd.VtxOffset + v)];
+                const ImU32 c = src.col;
+                vertices.push_back({src.pos.x - origin.x, src.pos.y - origin.y, src.uv.x, src.uv.y,
+                                    Color32{static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
+                                            static_cast<uint8_t>((c >> 16) & 0xFF), static_cast<uint8_t>(c >> 24)}});
+            }
+            for (unsigned i = 0; i < cmd.ElemCount; ++i) indices.push_back(idx[i] - lo);
+            const int x0 = static_cast<int>(std::floor(cmd.ClipRect.x - origin.x));
+            const int y0 = static_cast<int>(std::floor(cmd.ClipRect.y - origin.y));
+            const int x1 = static_cast<int>(std::ceil(cmd.ClipRect.z - origin.x));
+            const int y1 = static_cast<int>(std::ceil(cmd.ClipRect.w - origin.y));
+            if (x1 <= x0 || y1 <= y0) continue;
+            list.AddTriangles(s.atlas, vertices, indices, BlendMode::Alpha, ClipRect{x0, y0, x1 - x0, y1 - y0});
+        }
+    }
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
+class DrawList;
+
 class Gui {
 public:
     // Render-phase order of the frame hook: after the game's render work,
@@ -50,6 +52,10 @@ public:
     // Draws the last built frame on the attached renderer, above what is
     // already drawn; call it between drawing the game and presenting.
     static void DrawOnRenderer();
+    // Appends the last built frame to a draw list (screen pixels), as the window
+    // shows it, so a software screenshot holds the GUI too. Pictures other than
+    // the font atlas are left out.
+    static void AppendLastFrame(DrawList& list);
     // GUI coordinate space: the device screen in pixels (1080 x 1920 by
     // default, the device profile's size); the window back end maps the
     // window's pixels onto it.

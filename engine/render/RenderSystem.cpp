@@ -44,6 +44,13 @@ SortKey KeyOf(Renderer* r) {
     return {layer, order, seq, 0, 0, seq};
 }
 
+// The sorting layer a renderer draws on: its sorting group's, else its own.
+int EffectiveLayer(Renderer* r) {
+    for (GameObject* o = r->gameObject(); o; o = o->parent())
+        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled()) return g->sortingLayerID();
+    return r->sortingLayerID();
+}
+
 bool Usable(Renderer* r) {
     return r && !r->IsDestroyed() && r->gameObject() && r->gameObject()->activeInHierarchy() && r->enabled();
 }
@@ -58,7 +65,7 @@ int RenderSystem::AddPreBuildHook(std::function<void()> fn) {
 
 void RenderSystem::RemovePreBuildHook(int id) { State().preBuild.erase(id); }
 
-void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear) {
+void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, CameraPass pass) {
     const Rect pr = camera.pixelRect();
     const float sh = static_cast<float>(Screen::height());
     if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
@@ -68,6 +75,7 @@ void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear) 
     }
     std::vector<std::pair<SortKey, Renderer*>> items;
     const bool fallback = &camera == &Camera::Fallback();
+    const int firstAbove = SortingLayers::FirstAboveOverlays();
     for (Renderer* r : Renderer::All()) {
         if (!Usable(r)) continue;
         switch (r->Space()) {
@@ -81,8 +89,13 @@ void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear) 
                 break;
             }
         }
+        if (pass != CameraPass::All) {
+            const bool above = EffectiveLayer(r) >= firstAbove;
+            if (above != (pass == CameraPass::AboveOverlays)) continue;
+        }
         items.emplace_back(KeyOf(r), r);
     }
+    if (items.empty() && !clear) return;
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const bool fullScreen = pr.x <= 0 && pr.y <= 0 && pr.width >= Screen::width() && pr.height >= Screen::height();
     const ClipRect previous = list.BaseClip();
@@ -106,15 +119,23 @@ const DrawList& RenderSystem::BuildFrame() {
     DrawList& list = State().frame;
     list.Clear();
     const auto cameras = Camera::allCameras();
+    auto active = [](const Camera* c) { return c->gameObject() && c->gameObject()->activeInHierarchy(); };
     if (cameras.empty()) {
         list.SetClearColor(Camera::Fallback().backgroundColor);
-        DrawCamera(list, Camera::Fallback(), false);
+        DrawCamera(list, Camera::Fallback(), false, CameraPass::BelowOverlays);
     } else {
         list.SetClearColor(Color::Black());
         for (Camera* c : cameras)
-            if (c->gameObject() && c->gameObject()->activeInHierarchy()) DrawCamera(list, *c, true);
+            if (active(c)) DrawCamera(list, *c, true, CameraPass::BelowOverlays);
     }
     DrawOverlays(list);
+    // What lies on the layers above the overlays (a dragged gear), camera by camera.
+    if (cameras.empty()) {
+        DrawCamera(list, Camera::Fallback(), false, CameraPass::AboveOverlays);
+    } else {
+        for (Camera* c : cameras)
+            if (active(c)) DrawCamera(list, *c, false, CameraPass::AboveOverlays);
+    }
     return list;
 }
 
@@ -125,8 +146,10 @@ std::shared_ptr<Texture> RenderSystem::RasteriseFrame() {
     return SoftwareRasterizer::Render(list, Screen::width(), Screen::height());
 }
 
-bool RenderSystem::Screenshot(const std::filesystem::path& path) {
-    auto image = RasteriseFrame();
+bool RenderSystem::Screenshot(const std::filesystem::path& path) { return SavePicture(BuildFrame(), path); }
+
+bool RenderSystem::SavePicture(const DrawList& list, const std::filesystem::path& path) {
+    auto image = SoftwareRasterizer::Render(list, Screen::width(), Screen::height());
     if (!image || !image->SavePng(path)) {
         Log::Error("[Render] screenshot failed: " + path.string());
         return false;

@@ -2,7 +2,8 @@
 // Builds the frame's draw list: cameras by depth (each clears its viewport and
 // draws the world renderers and camera canvases it sees, sorted by sorting
 // layer, order in layer and sorting group), then overlay canvases by sorting
-// order. Back ends present the list; screenshots rasterise it in software.
+// order, then what the cameras see on the layers drawn above the overlays.
+// Back ends present the list; screenshots rasterise it in software.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     static std::shared_ptr<Texture> RasteriseFrame();
     // Writes a PNG of the screen (screen pixel size). False with a logged error on failure.
     static bool Screenshot(const std::filesystem::path& path);
+    // Rasterises a list at the screen's size into a PNG; logged like Screenshot.
+    static bool SavePicture(const DrawList& list, const std::filesystem::path& path);
     // What one camera shows, `scale` times the screen size.
     static std::shared_ptr<Texture> CaptureCamera(const Camera& camera, float scale);
     // Draws what one camera shows over `target`'s pixels, scaled to the target's size.
@@ -35,8 +38,11 @@ public:
     static int AddPreBuildHook(std::function<void()> fn);
     static void RemovePreBuildHook(int id);
 
+    // Which renderers a camera draws: those below the overlay canvases, those on
+    // the layers drawn above them (SortingLayers::FirstAboveOverlays), or all.
+    enum class CameraPass { BelowOverlays, AboveOverlays, All };
     // Appends the drawing of one camera (clear + sorted renderers) to a list.
-    static void DrawCamera(DrawList& list, const Camera& camera, bool clear);
+    static void DrawCamera(DrawList& list, const Camera& camera, bool clear, CameraPass pass = CameraPass::All);
     static void DrawOverlays(DrawList& list);
 };
 

@@ -120,7 +120,13 @@ void DrawTriangle(Target& t, const Sampler& s, const DrawVertex& a, const DrawVe
     const int py1 = std::min(t.cy1, PixelBound(std::ceil(std::max({a.y, b.y, c.y}))) + 1);
     if (px0 >= px1 || py0 >= py1) return;
     const float inv = 1.0f / area;
-    const Color32 vc = a.color;
+    // Colours vary over the triangle only when its corners differ (gradients and
+    // the soft edges of the developer GUI); most triangles are one colour.
+    const bool flat = a.color == b.color && a.color == c.color;
+    Color32 vc = a.color;
+    auto mix = [](uint8_t p, uint8_t q, uint8_t r, float w0, float w1, float w2) {
+        return static_cast<uint8_t>(std::clamp(p * w0 + q * w1 + r * w2 + 0.5f, 0.0f, 255.0f));
+    };
     int texel[4];
     for (int py = py0; py < py1; ++py) {
         const float y = py + 0.5f;
@@ -133,6 +139,9 @@ void DrawTriangle(Target& t, const Sampler& s, const DrawVertex& a, const DrawVe
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             const float u = a.u * w0 + b.u * w1 + c.u * w2;
             const float v = a.v * w0 + b.v * w1 + c.v * w2;
+            if (!flat)
+                vc = {mix(a.color.r, b.color.r, c.color.r, w0, w1, w2), mix(a.color.g, b.color.g, c.color.g, w0, w1, w2),
+                      mix(a.color.b, b.color.b, c.color.b, w0, w1, w2), mix(a.color.a, b.color.a, c.color.a, w0, w1, w2)};
             s.Sample(u, v, texel);
             Blend(row + px * 4, texel, vc, mode);
         }

@@ -100,7 +100,13 @@ void Display::RenderNow() {
     if (S().backend) S().backend->Present(list);
 }
 
-bool Display::Screenshot(const std::filesystem::path& path) { return RenderSystem::Screenshot(path); }
+bool Display::Screenshot(const std::filesystem::path& path) {
+    // What the window shows: the game, then the GUI above it (the ad stand-in's
+    // banner and full-screen placeholder, developer pages).
+    DrawList list = RenderSystem::BuildFrame();
+    Gui::AppendLastFrame(list);
+    return RenderSystem::SavePicture(list, path);
+}
 
 std::shared_ptr<Texture> Display::ReadWindow() {
     if (!S().backend) return nullptr;

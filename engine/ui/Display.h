@@ -8,8 +8,10 @@
 // Opening also installs the developer GUI's frame (engine/gui; the window
 // back end draws it above the game and keeps what it takes from the game)
 // and the ad placeholder (engine/sdk/AdsPlaceholder: game pointers are
-// blocked while a full-screen ad shows). Screenshot is the game's draw list
-// only; ReadWindow includes the GUI.
+// blocked while a full-screen ad shows). Screenshot rasterises the game's
+// draw list with the GUI's last frame above it, as the window shows them (so
+// headless pictures hold the stand-in banner and full-screen ads too);
+// ReadWindow reads the window itself.
 #include <filesystem>
 #include <memory>
 #include <string>

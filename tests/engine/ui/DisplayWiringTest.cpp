@@ -1,6 +1,7 @@
 // What the display wires around the game's pointers (headless): a full-screen
 // ad from the stand-in blocks them until it closes, and a press over a
-// developer-GUI window never reaches the game.
+// developer-GUI window never reaches the game. A headless screenshot shows what
+// the window shows: the stand-in's banner and full-screen ad above the game.
 #include <cfloat>
 #include <filesystem>
 #include <random>
@@ -15,7 +16,9 @@
 #include "engine/sdk/StandInSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -139,6 +142,55 @@ TEST_F(DisplayWiring, PressOverAGuiWindowStaysWithTheGui) {
     ASSERT_TRUE(Gui::WantsPointer());
     Up(kCentre);
     EXPECT_EQ(clicks, 1);
+}
+
+// The picture Display::Screenshot writes, read back.
+std::shared_ptr<Texture> Shot(const std::filesystem::path& dir, const char* name) {
+    const auto path = dir / name;
+    if (!Display::Screenshot(path)) return nullptr;
+    return Texture::LoadFile(path);
+}
+
+bool Near(Color32 a, Color32 b, int tol = 12) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+TEST_F(DisplayWiring, HeadlessScreenshotsShowTheStandInBannerAndFullScreenAdAboveTheGame) {
+    // A full-screen game picture of one colour under the stand-in's pictures.
+    Canvas* canvas = UiFactory::CreateCanvas("Game", 5);
+    Image* game = UiFactory::CreateImage("Fill", canvas->gameObject(), "", {0, 0}, {4000, 4000}, Color::FromBytes(200, 40, 40));
+    game->raycastTarget = false;
+    AdsStandIn& ads = AdsStandIn::Instance();
+    ads.InitializeSdk();
+    ads.CreateBanner("banner", BannerPosition::BottomCenter);
+    ads.ShowBanner("banner");
+    Frame(3);
+    ASSERT_TRUE(ads.Banner("banner") && ads.Banner("banner")->visible);
+
+    // The banner: 50 dp (150 px on the reference phone) along the bottom edge.
+    auto withBanner = Shot(dir_, "banner.png");
+    ASSERT_TRUE(withBanner);
+    const Color32 game32 = Color::FromBytes(200, 40, 40).ToColor32();
+    EXPECT_TRUE(Near(withBanner->GetPixel(540, 900), game32)) << "the game above the banner";
+    EXPECT_FALSE(Near(withBanner->GetPixel(1000, 1900), game32)) << "the banner strip";
+    EXPECT_TRUE(Near(withBanner->GetPixel(1000, 1900), Color::FromBytes(240, 240, 245).ToColor32(), 16));
+    EXPECT_TRUE(Near(withBanner->GetPixel(1000, 1760), game32)) << "only 150 px high";
+
+    // A full-screen ad held open covers all of it.
+    ads.HideBanner("banner");
+    ads.LoadInterstitial("inter");
+    Frame(3);
+    ASSERT_TRUE(ads.IsInterstitialReady("inter"));
+    ads.SetShowDuration(-1);
+    ads.ShowInterstitial("inter", "test");
+    Frame(3);
+    ASSERT_TRUE(ads.IsShowingFullScreen());
+    auto withAd = Shot(dir_, "ad.png");
+    ASSERT_TRUE(withAd);
+    for (const auto& [x, y] : {std::pair{20, 20}, {540, 960}, {1060, 1900}})
+        EXPECT_FALSE(Near(withAd->GetPixel(x, y), game32)) << x << "," << y << ": the game shows through the ad";
+    ads.CloseFullScreen();
+    Frame(3);
 }
 
 }  // namespace
