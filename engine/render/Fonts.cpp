@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -72,6 +73,31 @@ bool Fonts::HasCjk(std::string_view utf8) {
     return false;
 }
 
+bool Fonts::IsBoldCut(FontFace face) {
+    switch (face) {
+        case FontFace::LatinBold:
+        case FontFace::JPBold:
+        case FontFace::KRBold:
+        case FontFace::SCBold:
+        case FontFace::TCBold: return true;
+        default: return false;
+    }
+}
+
+FontFace Fonts::BoldOf(FontFace face) {
+    static const bool latinBold = std::filesystem::is_regular_file(kLatinBoldPath);
+    static const bool cjkBold = std::filesystem::is_regular_file(kCjkBoldPath);
+    switch (face) {
+        case FontFace::Auto:
+        case FontFace::Latin: return latinBold ? FontFace::LatinBold : FontFace::Latin;
+        case FontFace::JP: return cjkBold ? FontFace::JPBold : face;
+        case FontFace::KR: return cjkBold ? FontFace::KRBold : face;
+        case FontFace::SC: return cjkBold ? FontFace::SCBold : face;
+        case FontFace::TC: return cjkBold ? FontFace::TCBold : face;
+        default: return face;
+    }
+}
+
 void Fonts::SetPreferredCjk(FontFace face) {
     if (face == FontFace::JP || face == FontFace::KR || face == FontFace::SC || face == FontFace::TC)
         Cache().preferredCjk = face;
@@ -120,6 +146,10 @@ TTF_Font* Fonts::Get(FontFace face, int pixelSize) {
         case FontFace::KR: path = kCjkPath; index = 1; break;
         case FontFace::SC: path = kCjkPath; index = 2; break;
         case FontFace::TC: path = kCjkPath; index = 3; break;
+        case FontFace::JPBold: path = kCjkBoldPath; index = 0; break;
+        case FontFace::KRBold: path = kCjkBoldPath; index = 1; break;
+        case FontFace::SCBold: path = kCjkBoldPath; index = 2; break;
+        case FontFace::TCBold: path = kCjkBoldPath; index = 3; break;
         default: break;
     }
     TTF_Font* font = TTF_OpenFontIndex(path, pixelSize, index);

@@ -2,6 +2,8 @@
 // Font files through SDL2_ttf: DejaVu Sans for Latin text, Noto Sans CJK for
 // Chinese, Japanese and Korean. A string containing any CJK character is set in
 // the CJK face of the chosen language (simplified Chinese unless told otherwise).
+// Bold text takes each face's bold cut (DejaVu Sans Bold, Noto Sans CJK Bold);
+// only where that file is missing is the regular face thickened instead.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +12,14 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-enum class FontFace { Auto, Latin, LatinBold, JP, KR, SC, TC };
+enum class FontFace { Auto, Latin, LatinBold, JP, KR, SC, TC, JPBold, KRBold, SCBold, TCBold };
 
 class Fonts {
 public:
     static constexpr const char* kLatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kLatinBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* kCjkPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    static constexpr const char* kCjkBoldPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
     // Face to use for a string: Auto picks Latin, or the CJK face of the
     // preferred CJK language when the text holds a CJK character.
@@ -26,6 +29,11 @@ public:
     static void SetPreferredCjk(FontFace face);
     static FontFace PreferredCjk();
     static FontFace FaceForLanguage(std::string_view languageCode);
+
+    // The bold cut of a face (a bold face stays itself); the face itself when its
+    // bold file is missing, so the caller thickens it.
+    static FontFace BoldOf(FontFace face);
+    static bool IsBoldCut(FontFace face);
 
     // Opened font at a pixel size (cached); null when the file is missing (logged once).
     static TTF_Font* Get(FontFace face, int pixelSize);

@@ -130,7 +130,7 @@ void Painter::ClearCircle(float cx, float cy, float r) {
 void Painter::Text(std::string_view utf8, float cx, float cy, int size, Color color, float maxWidth) {
     if (utf8.empty()) return;
     const std::string s(utf8);
-    const FontFace face = Fonts::Resolve(FontFace::LatinBold, s);
+    const FontFace face = Fonts::BoldOf(Fonts::Resolve(FontFace::LatinBold, s));
     int w = 0, h = 0;
     Fonts::Measure(face, size, s, w, h);
     while (maxWidth > 0 && w > maxWidth && size > 8) {

@@ -98,7 +98,8 @@ SpritePtr MakeGear(const std::string& name, const std::string& n) {
     p.FillPolygon(GearPolygon(80, 80, 72, 58, teeth), c);
     p.FillCircle(80, 80, 44, Lighter(c, 0.55f));
     p.StrokeCircle(80, 80, 44, 3, Darker(c, 0.6f));
-    p.Text(PlaceholderArt::Label(name, PlaceholderKind::Gear), 80, 80, 30, Darker(c, 0.35f), 80);
+    if (PlaceholderArt::GearCarriesLabel(name))
+        p.Text(PlaceholderArt::Label(name, PlaceholderKind::Gear), 80, 80, 30, Darker(c, 0.35f), 80);
     return NewSprite(name, tex);
 }
 
@@ -204,6 +205,15 @@ SpritePtr MakeProjectile(const std::string& name, const std::string& n) {
         p.FillSdf([](float x, float y) { return std::hypot((x - 34) / 28, (y - 24) / 15) * 15 - 15; }, {0.35f, 0.65f, 0.9f}, 0, 0, 80, 48);
         p.FillPolygon({{58, 24}, {78, 8}, {78, 40}}, {0.25f, 0.5f, 0.8f});
         p.FillCircle(18, 20, 3, Color::Black());
+        return NewSprite(name, tex);
+    }
+    if (Has(n, {"bar", "club", "mace"})) {
+        // A studded iron bar, drawn on the diagonal.
+        auto tex = std::make_shared<Texture>(80, 80, name);
+        Painter p(*tex);
+        p.Line(12, 68, 66, 14, 11, {0.32f, 0.32f, 0.36f});
+        p.Line(14, 66, 64, 16, 6, {0.62f, 0.62f, 0.68f});
+        for (int i = 0; i < 3; ++i) p.FillCircle(38.0f + i * 10, 42.0f - i * 10, 5, {0.85f, 0.75f, 0.3f});
         return NewSprite(name, tex);
     }
     if (Has(n, {"wheel"})) {
@@ -342,6 +352,27 @@ SpritePtr MakeCircle(const std::string& name, const std::string& n) {
     return NewSprite(name, tex);
 }
 
+// A pointing hand: the index finger points up and to the left, its tip at
+// PlaceholderArt::HandTipX/Y of the picture, the fist below and to its right.
+SpritePtr MakeHand(const std::string& name) {
+    auto tex = std::make_shared<Texture>(128, 128, name);
+    Painter p(*tex);
+    const Color skin{1.0f, 0.86f, 0.7f}, outline{0.45f, 0.28f, 0.18f}, cuff{0.25f, 0.5f, 0.9f};
+    // Sleeve, fist with three folded fingers, thumb, then the index finger.
+    p.Line(104, 116, 122, 98, 26, Darker(cuff, 0.7f));
+    p.Line(105, 114, 120, 99, 20, cuff);
+    p.FillRoundRect(46, 50, 60, 58, 20, outline);
+    p.FillRoundRect(50, 54, 52, 50, 17, skin);
+    for (int i = 0; i < 3; ++i) p.Line(60.0f + i * 12, 70, 60.0f + i * 12, 92, 2, Darker(skin, 0.75f));
+    p.Line(50, 78, 36, 66, 17, outline);
+    p.Line(50, 78, 37, 67, 11, skin);
+    p.Line(58, 58, 18, 18, 21, outline);
+    p.Line(58, 58, 19, 19, 15, skin);
+    p.FillCircle(18, 18, 7, skin);
+    p.FillRoundRect(13, 13, 9, 9, 3, {1.0f, 0.95f, 0.9f});  // the nail
+    return NewSprite(name, tex);
+}
+
 SpritePtr MakeCheck(const std::string& name) {
     auto tex = std::make_shared<Texture>(64, 64, name);
     Painter p(*tex);
@@ -427,7 +458,11 @@ PlaceholderKind PlaceholderArt::Classify(std::string_view fullName) {
     const std::string full = Lower(fullName);
     if (n == "white" || n == "uisprite" || n == "square" || n == "pixel") return PlaceholderKind::White;
     if (Has(n, {"btn", "button"})) return PlaceholderKind::Button;
-    if (Has(n, {"gear"})) return PlaceholderKind::Gear;
+    if (n.rfind("gear", 0) == 0) return PlaceholderKind::Gear;
+    // A weapon's picture is the weapon itself ("weapon_bar" is no progress bar).
+    if (n.rfind("weapon", 0) == 0)
+        return Has(n, {"coin", "gold", "money"}) ? PlaceholderKind::Coin : PlaceholderKind::Projectile;
+    if (Has(n, {"hand", "finger"}) && !Has(n, {"handle"})) return PlaceholderKind::Hand;
     if (Has(n, {"progress", "slider", "blood", "hpbar", "_bar", "bar_", "fill"})) return PlaceholderKind::Bar;
     if (Has(n, {"enemybase", "enemy_base", "base", "castle", "tower"})) return PlaceholderKind::Base;
     if (Has(n, {"enemy", "monster", "boss", "zombie", "orc"})) return PlaceholderKind::Enemy;
@@ -437,6 +472,9 @@ PlaceholderKind PlaceholderArt::Classify(std::string_view fullName) {
     if (Has(n, {"arrow", "bullet", "projectile", "axe", "spear", "fish", "wheel", "missile", "ball"}))
         return PlaceholderKind::Projectile;
     if (Has(n, {"coin", "gold", "money", "cash"})) return PlaceholderKind::Coin;
+    // A picture named after what a gear carries ("solider_melee_gear") was taken by
+    // the kinds above; what is left with "gear" in its name is a gear.
+    if (Has(n, {"gear"})) return PlaceholderKind::Gear;
     if (Has(n, {"gem", "diamond", "crystal"})) return PlaceholderKind::Gem;
     if (Has(n, {"chest", "box", "gift"})) return PlaceholderKind::Chest;
     if (Has(n, {"star"})) return PlaceholderKind::Star;
@@ -450,6 +488,13 @@ PlaceholderKind PlaceholderArt::Classify(std::string_view fullName) {
         return PlaceholderKind::Panel;
     if (Has(n, {"point", "dot", "circle", "knob", "handle", "round"})) return PlaceholderKind::Circle;
     return PlaceholderKind::Unknown;
+}
+
+bool PlaceholderArt::GearCarriesLabel(std::string_view fullName) {
+    const std::string n = Lower(BaseName(fullName));
+    if (Has(n, {"power", "motor"})) return true;
+    return !Has(n, {"rate", "speed", "num", "count", "solider", "soldier", "troop", "weapon", "axe", "wheel", "bar",
+                    "coin", "spear", "fish"});
 }
 
 std::string PlaceholderArt::Label(std::string_view fullName, PlaceholderKind kind) {
@@ -492,6 +537,7 @@ SpritePtr PlaceholderArt::Make(const std::string& name) {
         case PlaceholderKind::Chest: return MakeChest(name);
         case PlaceholderKind::Heart: return MakeHeart(name);
         case PlaceholderKind::Circle: return MakeCircle(name, n);
+        case PlaceholderKind::Hand: return MakeHand(name);
         case PlaceholderKind::Check: return MakeCheck(name);
         case PlaceholderKind::Cross: return MakeCross(name);
         case PlaceholderKind::Arrow: return MakeArrow(name, n);

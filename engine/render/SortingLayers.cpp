@@ -12,6 +12,7 @@ namespace {
 struct LayerState {
     std::vector<std::string> names;
     std::set<std::string, std::less<>> warned;
+    std::string aboveOverlays;  // empty: no layer draws above the overlays
 };
 
 // The ordered layer list of the content (render/SortingLayers.json), back to
@@ -32,8 +33,26 @@ std::vector<std::string> ContentNames() {
     return names;
 }
 
+// The content's first layer drawn above overlay canvases ("" when none or broken).
+std::string ContentAboveOverlays(const std::vector<std::string>& names) {
+    auto json = Resources::LoadJson("render/SortingLayers");
+    if (!json) return {};
+    const auto it = json->find("aboveOverlays");
+    if (it == json->end()) return {};
+    if (!it->is_string() || std::find(names.begin(), names.end(), it->get<std::string>()) == names.end()) {
+        Log::Error("[Render] render/SortingLayers.json: \"aboveOverlays\" names no layer of the list; none is drawn "
+                   "above the overlays");
+        return {};
+    }
+    return it->get<std::string>();
+}
+
 LayerState& State() {
-    static LayerState s{ContentNames(), {}};
+    static LayerState s = [] {
+        LayerState l{ContentNames(), {}, {}};
+        l.aboveOverlays = ContentAboveOverlays(l.names);
+        return l;
+    }();
     return s;
 }
 }  // namespace
@@ -45,6 +64,7 @@ void SortingLayers::SetNames(const std::vector<std::string>& names) {
     for (const auto& n : names)
         if (std::find(s.names.begin(), s.names.end(), n) == s.names.end()) s.names.push_back(n);
     s.warned.clear();
+    s.aboveOverlays.clear();
 }
 
 const std::vector<std::string>& SortingLayers::Names() { return State().names; }
@@ -67,9 +87,22 @@ bool SortingLayers::Exists(std::string_view name) {
     return std::find(n.begin(), n.end(), name) != n.end();
 }
 
+int SortingLayers::FirstAboveOverlays() {
+    const LayerState& s = State();
+    if (s.aboveOverlays.empty()) return static_cast<int>(s.names.size());
+    const auto it = std::find(s.names.begin(), s.names.end(), s.aboveOverlays);
+    return static_cast<int>(it - s.names.begin());
+}
+
+void SortingLayers::SetFirstAboveOverlays(std::string_view name) {
+    LayerState& s = State();
+    s.aboveOverlays = Exists(name) ? std::string(name) : std::string();
+}
+
 void SortingLayers::ResetDefaults() {
     State().names = ContentNames();
     State().warned.clear();
+    State().aboveOverlays = ContentAboveOverlays(State().names);
 }
 
 }  // namespace engine

@@ -156,7 +156,7 @@ std::vector<Atom> Atomize(const std::vector<Segment>& segs, FontFace requestedFa
     // One face for the whole string, so a mixed line shares its baseline.
     const FontFace face = Fonts::Resolve(requestedFace, whole);
     for (const Segment& seg : segs) {
-        const FontFace f = (face == FontFace::Latin && seg.style.bold) ? FontFace::LatinBold : face;
+        const FontFace f = seg.style.bold ? Fonts::BoldOf(face) : face;
         if (seg.sprite >= 0) {
             Atom a{AtomKind::Sprite, {}, seg.style, seg.sprite, f};
             a.width = seg.style.size * 1.0f;
@@ -398,7 +398,8 @@ TexturePtr TextLayout::RunTexture(const std::string& text, FontFace face, int si
     }
     TexturePtr tex;
     if (TTF_Font* font = Fonts::Get(face, size)) {
-        TTF_SetFontStyle(font, (bold && face != FontFace::LatinBold) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        // A bold cut is bold already; a face without one is thickened.
+        TTF_SetFontStyle(font, (bold && !Fonts::IsBoldCut(face)) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
         if (surface) {

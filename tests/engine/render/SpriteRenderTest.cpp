@@ -15,6 +15,11 @@
 #include "engine/render/Sprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 
 using namespace engine;
 
@@ -78,6 +83,50 @@ TEST_F(SpriteRender, LayerThenOrderThenSortingGroupDecideWhatIsOnTop) {
     Put("Inside", Solid(kBlue), {0, 0, 0}, "Default", -100, group);
     Put("Outside", Solid(kRed), {0, 0, 0}, "Default", 9);
     EXPECT_EQ(At(*Frame(), 540, 960), kBlue);
+}
+
+TEST_F(SpriteRender, LayersFromTheFirstAboveOverlaysDrawOverOverlayCanvasesTheOthersUnderThem) {
+    MainCamera();
+    SortingLayers::SetFirstAboveOverlays("DialogFront");
+    // An overlay panel over the screen centre, as the HUD's sell zone lies over the board.
+    Canvas* canvas = UiFactory::CreateCanvas("Hud", 10);
+    UiFactory::CreateImage("Zone", canvas->gameObject(), "", {0, 0}, {300, 300}, Color::FromBytes(0, 0, 255));
+    struct Case { const char* what; const char* layer; bool grouped; Color32 top; };
+    const Case cases[] = {
+        {"a sprite on Default stays under the overlay", "Default", false, kBlue},
+        {"a sprite on Units stays under it too", "Units", false, kBlue},
+        {"a sprite on DialogFront draws over it", "DialogFront", false, kRed},
+        {"so does a sorting group on DialogFront (a dragged gear)", "DialogFront", true, kRed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* parent = nullptr;
+        if (c.grouped) {
+            parent = GameObject::Create("Gear");
+            parent->AddComponent<SortingGroup>()->SetSortingLayerName(c.layer);
+        }
+        auto* sprite = Put("Sprite", Solid(kRed), {0, 0, 0}, c.grouped ? "Default" : c.layer, 0, parent);
+        EXPECT_EQ(At(*Frame(), 540, 960), c.top);
+        Object::DestroyImmediate(parent ? parent : sprite->gameObject());
+    }
+    // Without such a layer every sprite lies under the overlays.
+    SortingLayers::SetFirstAboveOverlays("");
+    auto* sprite = Put("Sprite", Solid(kRed), {0, 0, 0}, "DialogFront");
+    EXPECT_EQ(At(*Frame(), 540, 960), kBlue);
+    Object::DestroyImmediate(sprite->gameObject());
+}
+
+TEST_F(SpriteRender, TriangleColoursBlendBetweenTheirCorners) {
+    // A horizontal gradient from black to white over a full-screen pair of triangles.
+    DrawList list;
+    list.SetClearColor(Color::Black());
+    const Color32 black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    list.AddTriangles(nullptr, {{0, 0, 0, 0, black}, {1080, 0, 0, 0, white}, {1080, 1920, 0, 0, white}, {0, 1920, 0, 0, black}},
+                      {0, 1, 2, 0, 2, 3});
+    auto img = SoftwareRasterizer::Render(list, 1080, 1920);
+    EXPECT_LT(At(*img, 20, 960).r, 20);
+    EXPECT_NEAR(At(*img, 540, 960).r, 128, 4);
+    EXPECT_GT(At(*img, 1060, 960).r, 235);
 }
 
 TEST_F(SpriteRender, FillAmountClipsFromTheLeftAndTintsAboveOneBrighten) {
@@ -165,6 +214,11 @@ TEST_F(SpriteRender, EveryNameResolvesToLegiblePlaceholderArt) {
         {"btn_green", PlaceholderKind::Button}, {"progress_fill", PlaceholderKind::Bar},
         {"chapter_bg_1", PlaceholderKind::Background}, {"zz-unheard-of", PlaceholderKind::Unknown},
         {"../../etc/passwd", PlaceholderKind::Unknown}, {"名前", PlaceholderKind::Unknown},
+        // What a gear carries is drawn as itself, not as another gear.
+        {"solider_melee_gear", PlaceholderKind::Soldier}, {"weapon_bar", PlaceholderKind::Projectile},
+        {"weapon_axe", PlaceholderKind::Projectile}, {"weapon_coin", PlaceholderKind::Coin},
+        {"guide_hand", PlaceholderKind::Hand}, {"slider_handle", PlaceholderKind::Bar}, {"knob_handle", PlaceholderKind::Circle},
+        {"icon_gear", PlaceholderKind::Gear},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +240,25 @@ TEST_F(SpriteRender, EveryNameResolvesToLegiblePlaceholderArt) {
     EXPECT_EQ(PlaceholderArt::Label("gear_power", PlaceholderKind::Gear), "PWR");
     EXPECT_FALSE(Sprites::IsSafeName("../secret"));
     EXPECT_TRUE(Sprites::Get("panel_popup")->border.Any());
+}
+
+TEST_F(SpriteRender, GearPicturesLeaveTheirMiddleToTheGameExceptPowerGears) {
+    // The game writes the number, the multiplier or the spawn icon on these.
+    for (const char* name : {"gear_num", "gear_num_idle", "gear_rate", "gear_solider", "gear_weapon_idle"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(PlaceholderArt::GearCarriesLabel(name));
+        // The middle disc is one plain colour.
+        SpritePtr s = Sprites::Get(name);
+        std::set<uint32_t> colours;
+        for (int y = 62; y <= 98; y += 4)
+            for (int x = 62; x <= 98; x += 4) {
+                const Color32 p = s->texture->GetPixel(x, y);
+                colours.insert((p.r << 16) | (p.g << 8) | p.b);
+            }
+        EXPECT_EQ(colours.size(), 1u);
+    }
+    EXPECT_TRUE(PlaceholderArt::GearCarriesLabel("gear_power"));
+    EXPECT_TRUE(PlaceholderArt::GearCarriesLabel("gear_mystery"));
 }
 
 TEST_F(SpriteRender, SpriteFilesWinOverPlaceholdersAndUnsafeNamesNeverReadFiles) {
@@ -217,4 +290,7 @@ TEST(SortingLayerContent, TheShippedListPutsDialogFrontInFrontOfDefault) {
     SortingLayers::ResetDefaults();
     EXPECT_TRUE(SortingLayers::Exists("DialogFront"));
     EXPECT_LT(SortingLayers::IndexOf("Default"), SortingLayers::IndexOf("DialogFront"));
+    // Dragged gears on DialogFront pass over the HUD and the dialogs.
+    EXPECT_EQ(SortingLayers::FirstAboveOverlays(), SortingLayers::IndexOf("DialogFront"));
+    EXPECT_GT(SortingLayers::FirstAboveOverlays(), SortingLayers::IndexOf("Default"));
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "UiTestSupport.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
@@ -69,6 +71,36 @@ TEST_F(TextFit, FontFollowsTheScriptAndGlyphAdvancesAreQueried) {
     EXPECT_GT(*Fonts::GlyphAdvance('W', 40), *Fonts::GlyphAdvance('i', 40));
     EXPECT_TRUE(Fonts::GlyphAdvance(U'世', 40).has_value());
     EXPECT_FALSE(Fonts::GlyphAdvance(U'世', 40, FontFace::Latin).has_value());  // DejaVu has no CJK
+}
+
+TEST_F(TextFit, BoldTextTakesEachScriptsBoldCutNotAThickenedRegularFace) {
+    if (!std::filesystem::is_regular_file(Fonts::kCjkBoldPath)) GTEST_SKIP() << "no bold CJK font here";
+    TextSettings s;
+    s.bold = true;
+    s.fontSize = 40;
+    for (const auto& [text, face] : {std::pair{"胜利", FontFace::SCBold}, {"Victory", FontFace::LatinBold},
+                                    {"Wave 第1章", FontFace::SCBold}}) {
+        SCOPED_TRACE(text);
+        const TextLayoutResult r = TextLayout::Build(text, s, 1000, 0);
+        ASSERT_FALSE(r.runs.empty());
+        for (const TextRun& run : r.runs) EXPECT_EQ(run.face, face);
+    }
+    Fonts::SetPreferredCjk(FontFace::TC);
+    EXPECT_EQ(TextLayout::Build("勝利", s, 1000, 0).runs.at(0).face, FontFace::TCBold);
+    Fonts::SetPreferredCjk(FontFace::SC);
+    EXPECT_TRUE(Fonts::IsBoldCut(Fonts::BoldOf(FontFace::JP)));
+    EXPECT_EQ(Fonts::BoldOf(FontFace::SCBold), FontFace::SCBold);
+    // The bold cut draws: its glyph image is a real one, wider strokes than the regular face's.
+    auto regular = TextLayout::RunTexture("胜", FontFace::SC, 40, false);
+    auto bold = TextLayout::RunTexture("胜", FontFace::SCBold, 40, true);
+    ASSERT_TRUE(regular && bold);
+    auto ink = [](const Texture& t) {
+        long sum = 0;
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x) sum += t.GetPixel(x, y).a;
+        return sum;
+    };
+    EXPECT_GT(ink(*bold), ink(*regular));
 }
 
 TEST_F(TextFit, ContentSizeFitterAndVerticalLayoutFollowTheText) {
