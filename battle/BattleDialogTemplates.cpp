@@ -1,4 +1,5 @@
 // Templates of the battle's dialogs: win, fail, chest, round shop and settings.
+#include "battle/BattleScreenArea.h"
 #include "battle/BattleUiSetup.h"
 #include "battle/FailDialog.h"
 #include "battle/GameChestDialog.h"
@@ -151,8 +152,13 @@ InGameStoreGearItem* BuildStoreSlot(GameObject* parent, int index, Vector2 pos) 
     engine::Image* content = UiFactory::CreateImage("Content", gearRoot->gameObject(), "soldier_icon", {0, 0}, {90, 90});
     content->raycastTarget = false;
     slot->imgContent = content;
-    slot->textNum = Label(gearRoot->gameObject(), "Num", "", 56, {0, 0}, {180, 80}, Color::White());
+    // The gear picture's middle disc (about 99 of its 180 units) holds the icon and the number.
+    slot->contentBox = {90, 90};
+    slot->textNum = Label(gearRoot->gameObject(), "Num", "", 56, {0, 0}, {96, 80}, Color::White());
     slot->textNum->SetBold(true);
+    slot->textNum->SetResizeTextForBestFit(true);
+    slot->textNum->SetResizeTextMinSize(20);
+    slot->textNum->SetResizeTextMaxSize(56);
     engine::Image* priceBG = UiFactory::CreateImage("PriceBG", back->gameObject(), "panel_orange", {0, -110}, {180, 62});
     priceBG->raycastTarget = false;
     slot->imgPriceBG = priceBG;
@@ -192,8 +198,13 @@ GameObject* BuildStoreDialog() {
     engine::Canvas* canvas = UiFactory::CreateCanvas("InGameGearStoreDialog", 0, 0.5f);
     GameObject* root = canvas->gameObject();
     auto* dialog = root->AddComponent<InGameGearStoreDialog>();
+    // The panel stands on the bottom of the battle's play area, above the banner.
+    engine::RectTransform* area = UiFactory::CreateStretched("PlayArea", root);
+    BattleAreaFitter* fitter = root->AddComponent<BattleAreaFitter>();
+    fitter->area = area;
+    fitter->Apply();
     engine::RectTransform* panelRect =
-        UiFactory::CreateRect("Panel", root, {0, 230}, {1080, 460}, Vector2{0.5f, 0.0f});
+        UiFactory::CreateRect("Panel", area->gameObject(), {0, 230}, {1080, 460}, Vector2{0.5f, 0.0f});
     GameObject* panel = panelRect->gameObject();
     engine::Image* back = panel->AddComponent<engine::Image>();
     back->SetSprite("panel_store");

@@ -1,5 +1,6 @@
 // The template of the battle scene's views: the HUD with its sell zone, the money
 // flights and their fly layer, and the damage numbers.
+#include "battle/BattleScreenArea.h"
 #include "battle/BattleUiSetup.h"
 #include "battle/DamageNumPanel.h"
 #include "battle/InGameMoneyAnimManager.h"
@@ -74,8 +75,14 @@ InGameRecyclePanelView* BuildRecyclePanel(GameObject* parent) {
 
 void BuildHud(GameObject* root) {
     engine::Canvas* canvas = UiFactory::CreateCanvas("InGameUICanvas", kHudSortingOrder, 0.5f, root);
-    GameObject* hud = canvas->gameObject();
-    InGameUI* ui = hud->AddComponent<InGameUI>();
+    GameObject* canvasObj = canvas->gameObject();
+    InGameUI* ui = canvasObj->AddComponent<InGameUI>();
+    // Everything lies in the battle's play area (the safe area above the banner).
+    engine::RectTransform* area = UiFactory::CreateStretched("PlayArea", canvasObj);
+    BattleAreaFitter* fitter = canvasObj->AddComponent<BattleAreaFitter>();
+    fitter->area = area;
+    fitter->Apply();
+    GameObject* hud = area->gameObject();
     const Vector2 top{0.5f, 1.0f};
 
     // Money, top left.
@@ -123,7 +130,7 @@ void BuildHud(GameObject* root) {
     ui->recyclePanel = BuildRecyclePanel(hud);
 
     // Money flights go from where money is earned to the money icon.
-    InGameMoneyAnimManager* flights = hud->AddComponent<InGameMoneyAnimManager>();
+    InGameMoneyAnimManager* flights = canvasObj->AddComponent<InGameMoneyAnimManager>();
     flights->animToPoint = cash->transform();
     flights->animFromDefaultPoint = UiFactory::CreateRect("MoneyFromDefault", hud, {0, 0}, {1, 1})->transform();
 }

@@ -1,5 +1,7 @@
 #include "battle/InGameBGManager.h"
 
+#include "battle/BattleScreenArea.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,10 @@
 
 using engine::Color;
 
+namespace {
+Color FromPixel(engine::Color32 p) { return Color::FromBytes(p.r, p.g, p.b, 255); }
+}  // namespace
+
 void InGameBGManager::RefreshBG(const std::string& spriteName) {
     engine::SpritePtr sprite = engine::Sprites::Get(spriteName);
     if (sprite->placeholder) {
@@ -21,6 +27,13 @@ void InGameBGManager::RefreshBG(const std::string& spriteName) {
     }
     for (auto& handle : bgSpriteRenderers)
         if (engine::SpriteRenderer* r = handle.get()) r->SetSprite(sprite);
+    // Above and below the strip the picture's edge colours go on.
+    const engine::Texture* tex = sprite->texture.get();
+    if (!tex || tex->Width() <= 0 || tex->Height() <= 0) return;
+    const int top = static_cast<int>(sprite->rect.y), bottom = static_cast<int>(sprite->rect.yMax()) - 1;
+    const int mid = static_cast<int>(sprite->rect.x + sprite->rect.width * 0.5f);
+    if (engine::SpriteRenderer* r = skyFill.get()) r->SetColor(FromPixel(tex->GetPixel(mid, top)));
+    if (engine::SpriteRenderer* r = groundFill.get()) r->SetColor(FromPixel(tex->GetPixel(mid, bottom)));
 }
 
 void InGameBGManager::HandleBGAnim(std::function<void()> onCompleted) {
@@ -132,16 +145,22 @@ void from_json(const nlohmann::json& j, GameScreenFitConfig& config) {
 }
 
 void GameScreenFit::CheckFit() {
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
+    // The battle's screen is its play area: the safe area above the banner.
+    const engine::Rect area = BattleScreenArea::PlayArea();
+    const float width = area.width, height = area.height;
     const float ratio = width > 0.0f ? height / width : 0.0f;
     engine::Log::Info(engine::StringFormat("width:{0},height:{1},Ratio:{2}", static_cast<int>(width),
                                            static_cast<int>(height), ratio));
+    engine::Camera* cam = gameCamera.get();
+    if (cam && !authoredCentre_) authoredCentre_ = cam->transform()->position();
     for (const GameScreenFitData& row : GameScreenFitConfig::Instance().gameScreenFitDatas)
         if (row.IsFit(width, height)) {
             HandleFit(row);
-            return;
+            break;
         }
+    // What the camera now frames goes into the play area; the rest of the screen
+    // shows more of the scene around it.
+    if (cam) BattleScreenArea::FitCamera(*cam, cam->orthographicSize, *authoredCentre_);
 }
 
 void GameScreenFit::HandleFit(const GameScreenFitData& row) {

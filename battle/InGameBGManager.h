@@ -4,6 +4,7 @@
 // camera and background fit to the screen's aspect ratio (GameScreenFitConfig).
 // GroundItem marks the lane's ground (tag "Ground").
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
 
     std::vector<engine::Handle<engine::SpriteRenderer>> bgSpriteRenderers;
     engine::Handle<engine::Transform> bgParent;
+    // Wide bands above and below the strip, tinted with the picture's top and
+    // bottom colours, for screens that show more than the strip's height.
+    engine::Handle<engine::SpriteRenderer> skyFill;
+    engine::Handle<engine::SpriteRenderer> groundFill;
 
     // Every tile shows the sprite (a generated landscape when the name has no picture file).
     void RefreshBG(const std::string& spriteName);
@@ -64,12 +69,16 @@ public:
     engine::Handle<engine::Camera> gameCamera;
     engine::Handle<InGameBGManager> bGManager;
 
-    // Applies the first row that fits the screen; none: nothing changes.
+    // Applies the first row that fits the battle's play area (none: the size
+    // stays), then fits what the camera frames into the play area.
     void CheckFit();
     void HandleFit(const GameScreenFitData& row);
 
 protected:
     void Awake() override { CheckFit(); }
+
+private:
+    std::optional<engine::Vector3> authoredCentre_;  // the camera's place as the scene made it
 };
 
 // Marks the lane's ground object.

@@ -43,6 +43,10 @@ constexpr float kBeltY = -1.0f;
 constexpr float kBeltLeft = -2.9f;
 constexpr float kBeltRight = 6.0f;
 constexpr float kBeltThickness = 0.3f;
+// The middle disc of a gear picture (1.6 world units, 160 canvas units on its
+// label canvas) is about 0.88 units across: the spawn icon and the number fit in it.
+constexpr float kGearIconSize = 0.8f;
+constexpr engine::Vector2 kGearLabelBox{84.0f, 70.0f};
 constexpr const char* kHitEffectPoolTemplate = "Pools/Effect_RolePublic_hit";
 
 engine::SpriteRenderer* AddSprite(GameObject* go, const std::string& sprite, int order, float worldWidth = 0.0f) {
@@ -63,13 +67,15 @@ GameObject* Child(const std::string& name, GameObject* parent, Vector3 local = {
 }
 
 // A plain coloured rectangle of `size` world units centred at `local`.
-void Rectangle(const std::string& name, GameObject* parent, Vector2 local, Vector2 size, Color color, int order) {
+engine::SpriteRenderer* Rectangle(const std::string& name, GameObject* parent, Vector2 local, Vector2 size, Color color,
+                                  int order) {
     GameObject* go = Child(name, parent, {local.x, local.y, 0});
     engine::SpriteRenderer* r = AddSprite(go, "", order);
     r->SetColor(color);
-    if (!r->sprite()) return;
+    if (!r->sprite()) return r;
     const Vector2 s = r->sprite()->worldSize();
     go->transform()->SetLocalScale({size.x / std::max(s.x, 0.01f), size.y / std::max(s.y, 0.01f), 1});
+    return r;
 }
 
 // A world-space canvas of `size` canvas units, 100 of them per world unit.
@@ -169,12 +175,16 @@ GearItem* GearTemplate(GameObject* parent) {
     gear->spriteFront = AddSprite(iconFront, "solider_melee", 3);
     iconFront->transform()->SetLocalScale({0.42f, 0.42f, 1});
     gear->contentPanel = content;
+    gear->contentIconSize = kGearIconSize;
     GameObject* labels = WorldCanvas("Labels", go, {160, 160}, {}, 5);
     gear->UICanvas = labels->GetComponent<engine::Canvas>();
     GameObject* numPanel = engine::UiFactory::CreateRect("NumPanel", labels, {0, 0}, {120, 80})->gameObject();
     gear->numPanel = numPanel;
-    engine::Text* num = Label("NumText", numPanel, "", 56, {0, 0}, {120, 80}, Color::White());
+    engine::Text* num = Label("NumText", numPanel, "", 56, {0, 0}, kGearLabelBox, Color::White());
     num->SetBold(true);
+    num->SetResizeTextForBestFit(true);  // "x1.5" stays inside the gear's middle
+    num->SetResizeTextMinSize(20);
+    num->SetResizeTextMaxSize(56);
     gear->textNum = num;
     GameObject* speedPanel = engine::UiFactory::CreateRect("SpeedPanel", labels, {0, -54}, {150, 40})->gameObject();
     engine::Image* speedBack = engine::UiFactory::CreateImage("Back", speedPanel, "", {0, 0}, {110, 34},
@@ -231,6 +241,12 @@ void BuildInGameScene() {
         GameObject* tile = Child("Tile" + std::to_string(i), bgParent, {InGameBGManager::ScrollDistance * i, 0, 0});
         bg->bgSpriteRenderers.emplace_back(AddSprite(tile, "", -1000));
     }
+    // Bands that carry the strip's top and bottom colours on where a tall screen
+    // shows more than the strip (their colours come with the picture).
+    constexpr float kBandHeight = 30.0f, kBandWidth = 200.0f;
+    const float edge = InGameBGManager::ScrollDistance * 0.5f + kBandHeight * 0.5f;
+    bg->skyFill = Rectangle("SkyFill", bgParent, {0.0f, edge}, {kBandWidth, kBandHeight}, Color::White(), -1001);
+    bg->groundFill = Rectangle("GroundFill", bgParent, {0.0f, -edge}, {kBandWidth, kBandHeight}, Color::White(), -1001);
     GameObject* fitObj = GameObject::Create("GameScreenFit");
     auto* fit = fitObj->AddComponent<GameScreenFit>();
     fit->gameCamera = cam;

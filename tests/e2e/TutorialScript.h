@@ -59,3 +59,40 @@ inline std::string TutorialScript(const TutorialShots& shots = {}) {
            "expect-scene Home 20\n"
            "quit\n";
 }
+
+// The same first level up to its last shop with the whole offer (after the
+// reroll), played by object names instead of reference pixels, so that it runs on
+// any device profile: slot 1 of the shop and the board's cells "Place_ROW_COL".
+inline std::string TutorialScriptByNames() {
+    return "expect-scene Game 15\n"
+           "wait 2\n"
+           "drag-name Slot1 Place_1_3 0.6\n"
+           "wait 0.6\n"
+           "expect-text Fight 2\n"
+           "tap-name BtnFight\n"
+           "expect-text \"Wave 2/4\" 120\n"
+           "wait 4\n"
+           "drag-name Slot1 Place_1_4 0.6\n"
+           "wait 0.6\n"
+           "drag-name Place_1_4 Place_1_3 0.6\n"
+           "wait 0.6\n"
+           "tap-name BtnFight\n"
+           "expect-text \"Wave 3/4\" 120\n"
+           "wait 4\n"
+           "drag-name Slot1 Place_2_2 0.6\n"
+           "wait 0.6\n"
+           "drag-name Place_1_4 Place_2_3 0.6\n"
+           "wait 0.6\n"
+           "tap-name BtnFight\n"
+           "expect-text Claim 120\n"
+           "wait 1\n"
+           "tap-name BtnClaim\n"
+           "expect-text \"Wave 4/4\" 60\n"
+           "wait 4\n"
+           "drag-name Slot1 Place_2_2 0.6\n"  // a merge
+           "wait 0.6\n"
+           "expect-text Reroll 2\n"
+           "tap-name BtnReroll\n"
+           "wait 0.5\n"
+           "expect-text Fight 2\n";
+}
