@@ -53,7 +53,8 @@ GearItem::GearItem(const GearItem& other)
       textSpeed(other.textSpeed),
       UICanvas(other.UICanvas),
       mergeEffectObj(other.mergeEffectObj),
-      createSoliderEffectObj(other.createSoliderEffectObj) {}
+      createSoliderEffectObj(other.createSoliderEffectObj),
+      contentIconSize(other.contentIconSize) {}
 
 void GearItem::Init(const GearModel& model) {
     model_ = model;
@@ -123,6 +124,11 @@ void GearItem::RefreshSortingOrder(bool isDrag) {
     const int order = defaultSortingOrder + (isDrag ? 10 : 0);
     if (engine::SortingGroup* group = sortingGroup.get()) group->SetSortingOrder(order);
     if (engine::Canvas* canvas = UICanvas.get()) canvas->SetSortingOrder(order + 1);
+    // A dragged gear passes over the HUD (the sell zone) too, as a shop gear does.
+    if (draggedLayer_ != isDrag) {
+        draggedLayer_ = isDrag;
+        ChangeLayer(isDrag);
+    }
 }
 
 void GearItem::InitNumPanel() {
@@ -154,11 +160,19 @@ void GearItem::InitContentPanel() {
         } else if (const SoliderData* troop = data->GetSoliderData()) {
             icon = engine::Sprites::Get(troop->iconOnGear);
             // Without a picture of its own the troop shows its figure.
-            if (icon->placeholder) icon = engine::Sprites::Get(troop->icon);
+            if (troop->iconOnGear.empty() || icon->placeholder) icon = engine::Sprites::Get(troop->icon);
         }
         if (icon) {
-            if (engine::SpriteRenderer* r = spriteBG.get()) r->SetSprite(icon);
-            if (engine::SpriteRenderer* r = spriteFront.get()) r->SetSprite(icon);
+            const engine::Vector2 size = icon->worldSize();
+            const float longest = std::max(size.x, size.y);
+            for (engine::SpriteRenderer* r : {spriteBG.get(), spriteFront.get()}) {
+                if (!r) continue;
+                r->SetSprite(icon);
+                if (contentIconSize > 0.0f && longest > 0.0f) {
+                    const float k = contentIconSize / longest;
+                    r->transform()->SetLocalScale({k, k, 1.0f});
+                }
+            }
         }
     }
     SetSpriteFrontFillAmountImmediate(1.0f);

@@ -53,6 +53,9 @@ public:
     engine::Handle<engine::Canvas> UICanvas;
     engine::Handle<engine::GameObject> mergeEffectObj;
     engine::Handle<engine::GameObject> createSoliderEffectObj;
+    // The longest side of the spawn icon in world units, whatever its picture's
+    // size (0 keeps the template's scale).
+    float contentIconSize = 0.0f;
 
     GearItem() = default;
     // A clone keeps the template parts (remapped to the clone) but no model.
@@ -143,5 +146,6 @@ private:
     float currentFillAmount = 1.0f;
     int defaultSortingOrder = 0;
     float rotateAngleZ = 0.0f;
+    bool draggedLayer_ = false;  // a board gear on the layer above the HUD while dragged
     std::vector<engine::Subscription> subs_;
 };

@@ -1,9 +1,11 @@
 // GearItem: who may drag, the drag itself and what a drop does.
+#include "battle/GearConfig.h"
 #include "battle/GearItem.h"
 #include "battle/GearPlaceItem.h"
 #include "battle/InGameSceneHooks.h"
 #include "battle/InGameSystem.h"
 #include "core/App.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 
@@ -114,8 +116,17 @@ void GearItem::HandleGearMove(GearPlaceItem& slot) {
 
 void GearItem::HandleGearMerge(GearItem& target) {
     InGameSystem& game = Game();
+    GearModel* targetModel = target.Model();
+    // A merge the gear table cannot make (no next row) is no merge: nothing is
+    // bought, and the gear goes back where it came from.
+    if (!targetModel || !GearConfig::Instance().HasConfigByID(model_->id + 1)) {
+        engine::Log::Error("GearConfig has no row " + std::to_string(model_->id + 1) + " for the merge of two gears " +
+                           std::to_string(model_->id) + "; the gear goes back");
+        HandleGearBack();
+        return;
+    }
     if (model_->state == GearState::InStore) game.onStoreGearDragEnd.Invoke(true);
-    if (GearModel* targetModel = target.Model()) targetModel->HandleGearMerge(model_->id + 1);
+    targetModel->HandleGearMerge(model_->id + 1);
     game.RemoveGear(this);
     game.HandleGearMerge(&target);
     engine::Object::Destroy(gameObject());

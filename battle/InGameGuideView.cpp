@@ -12,6 +12,8 @@
 #include "core/App.h"
 #include "core/DialogManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +39,21 @@ Vector2 ScreenOfCell(Vector2Int rowCol) {
 Vector2 ScreenOf(const engine::Transform* t) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(t);
     return rect ? engine::RectTransformUtility::ScreenRect(rect).center() : Vector2{};
+}
+
+// The hand lies below and right of the point it shows, or below and left of it
+// near the right edge of the screen (mirrored), so that it stays on the screen.
+bool MirrorHandAt(Vector2 screen) { return screen.x > static_cast<float>(engine::Screen::width()) * 0.7f; }
+
+// Where the hand points at a button: inside its lower corner on the hand's side,
+// so that the hand lies beside the label, not over it (screen pixels, origin
+// bottom left).
+Vector2 ButtonTipPoint(const engine::Transform* t) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(t);
+    if (!rect) return {};
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);
+    const bool mirrored = MirrorHandAt(r.center());
+    return {r.x + r.width * (mirrored ? 0.06f : 0.94f), r.y + r.height * 0.1f};
 }
 
 InGameGearStoreDialog* OpenShop() {
@@ -91,8 +108,11 @@ bool InGameGuideRules::CheckWhenDragEnd(const GearItem& gear, const GearPlaceIte
 InGameGuideView* InGameGuideView::Create() {
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("InGameGuideCanvas", 950, 0.5f);
     engine::GameObject* root = canvas->gameObject();
-    engine::Image* image = engine::UiFactory::CreateImage("GuideHand", root, "guide_point", {0, 0}, {110, 110});
+    engine::Image* image = engine::UiFactory::CreateImage("GuideHand", root, "guide_hand", {0, 0}, {150, 150});
     image->raycastTarget = false;
+    // The fingertip is the point the hand shows; the hand lies below and right of it.
+    static_cast<engine::RectTransform*>(image->transform())
+        ->SetPivot({engine::PlaceholderArt::HandTipX, engine::PlaceholderArt::HandTipY});
     auto* view = root->AddComponent<InGameGuideView>();
     view->hand = static_cast<engine::RectTransform*>(image->transform());
     view->canvasRect = static_cast<engine::RectTransform*>(root->transform());
@@ -151,6 +171,9 @@ void InGameGuideView::PlaceHand(Vector2 fromScreen, Vector2 toScreen) {
     const Vector2 screen = fromScreen + (toScreen - fromScreen) * t;
     Vector2 local;
     if (!engine::RectTransformUtility::ScreenPointToLocal(area, screen, local)) return;
+    // Mirrored about its pivot, the fingertip: the hand turns to the other side.
+    const bool mirrored = MirrorHandAt(toScreen);
+    if ((h->localScale().x < 0.0f) != mirrored) h->SetLocalScale({mirrored ? -1.0f : 1.0f, 1.0f, 1.0f});
     h->SetAnchoredPosition(local);
     ShowHand(true);
 }
@@ -213,7 +236,7 @@ void InGameGuideView::Update() {
                 ShowHand(false);
                 return;
             }
-            const Vector2 at = ScreenOf(button->transform());
+            const Vector2 at = ButtonTipPoint(button->transform());
             PlaceHand(at + Vector2{0.0f, 30.0f}, at);
             return;
         }

@@ -1,5 +1,8 @@
 #include "battle/InGameStoreGearItem.h"
 
+#include <algorithm>
+
+
 #include "battle/GearConfig.h"
 #include "battle/InGameSystem.h"
 #include "battle/SoliderConfig.h"
@@ -11,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/WeaponUnlockSystem.h"
 
@@ -83,11 +87,21 @@ void InGameStoreGearItem::Init(const GearData* data, bool luck) {
         if (shown) {
             content->SetSprite(sprite);
             content->SetNativeSize();
+            FitContent(*content);
         }
     }
     if (engine::Text* price = textPrice.get()) price->SetText(engine::StringFormat("{0}", GetPrice()));
     RefreshPricePanel();
     if (engine::GameObject* luckMark = objLuck.get()) luckMark->SetActive(isLuck);
+}
+
+void InGameStoreGearItem::FitContent(engine::Image& content) const {
+    auto* rect = dynamic_cast<engine::RectTransform*>(content.transform());
+    if (!rect || contentBox.x <= 0.0f || contentBox.y <= 0.0f) return;
+    const engine::Vector2 native = rect->sizeDelta();
+    if (native.x <= 0.0f || native.y <= 0.0f) return;
+    const float k = std::min(contentBox.x / native.x, contentBox.y / native.y);
+    rect->SetSizeDelta({native.x * k, native.y * k});
 }
 
 int InGameStoreGearItem::GetPrice() const { return data_ ? PriceOf(data_->buyPrice, isLuck) : 0; }

@@ -57,6 +57,9 @@ public:
     engine::Handle<engine::Image> imgPriceBG;
     engine::Handle<engine::GameObject> objLuck;
     std::function<void(InGameStoreGearItem*, engine::Vector3)> onBeginDrag;
+    // The box the content picture is fitted into, keeping its proportions
+    // (canvas units; zero leaves it at its native size).
+    engine::Vector2 contentBox{};
 
     const GearData* Data() const { return data_; }
     bool isLuck = false;
@@ -77,6 +80,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void FitContent(engine::Image& content) const;
+
     const GearData* data_ = nullptr;
     engine::Subscription moneySub_;
 };

@@ -1,6 +1,7 @@
 // The round shop, the money flights and the HUD as the rules drive them.
 #include "battle/DamageNumPanel.h"
 #include "battle/InGameGearStoreDialog.h"
+#include "battle/InGameGuideView.h"
 #include "battle/InGameMoneyAnimManager.h"
 #include "battle/InGameStoreGearItem.h"
 #include "battle/InGameUI.h"
@@ -8,6 +9,10 @@
 #include "battle/RewardClaimHandle.h"
 #include "core/GameConfig.h"
 #include "engine/render/Material.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -81,6 +86,67 @@ TEST_F(RoundShop, TheShopOffersTheRowsDrawsInSlotOrder) {
     EXPECT_EQ(Slot(0)->textPrice->text(), "8");
     EXPECT_TRUE(Shop()->btnFight->gameObject()->activeSelf());
     EXPECT_TRUE(Shop()->btnReroll->gameObject()->activeSelf());
+}
+
+TEST_F(RoundShop, OfferedPicturesAndNumbersFitTheGearsMiddle) {
+    Shop()->Show();
+    // Slot 0 offers a soldier gear: its picture fills the 90 x 90 box in the gear's middle.
+    engine::Image* content = Slot(0)->imgContent.get();
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(content->gameObject()->activeSelf());
+    const engine::Vector2 size = content->rectTransform()->sizeDelta();
+    EXPECT_NEAR(std::max(size.x, size.y), 90.0f, 0.01f);
+    EXPECT_LE(std::min(size.x, size.y), 90.0f);
+    // "x1.5" (slot 2) shrinks to fit the middle; "1.9" (slot 1) too, less.
+    engine::Text* rate = Slot(2)->textNum.get();
+    const engine::Rect box = rate->rectTransform()->rect();
+    EXPECT_LE(rate->Layout(box.width, box.height).contentWidth, 99.0f);
+    EXPECT_LT(rate->cachedFontSize(), 56);
+}
+
+TEST_F(RoundShop, TheTutorialHandPointsBesideTheFightLabelNotOverIt) {
+    InGameGuideSystem& guide = App::Instance().GetSystem<InGameGuideSystem>();
+    guide.CheckGuideFinish();  // guide 0 from its start
+    guide.firstLevelGuideFinish.SetValue(false);
+    guide.FinishNowStepGuide();  // guide 0, step 1: press Fight
+    ASSERT_EQ(guide.GetNowGuideData()->stepType, InGameGuideStepType::ClickFight);
+    InGameGuideView* view = InGameGuideView::Create();
+    Game().ChangeState(GameLevelState::ShowStore);
+    Shop()->Show();
+    // Frames with their layout pass (canvases sized to the screen), as the display runs them.
+    for (int i = 0; i < 30; ++i) {
+        engine::RenderSystem::BuildFrame();
+        Run(0.02);
+    }
+    engine::RenderSystem::BuildFrame();
+    ASSERT_TRUE(view->HandShown());
+    auto* hand = view->hand.get();
+    const auto* picture = hand->gameObject()->GetComponent<engine::Image>();
+    ASSERT_TRUE(picture && picture->sprite());
+    EXPECT_EQ(engine::PlaceholderArt::Classify(picture->sprite()->name), engine::PlaceholderKind::Hand);
+    // The label's letters, centred in the button's text rect.
+    engine::Text* label = Shop()->btnFight->gameObject()->GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(label, nullptr);
+    const engine::Rect text = engine::RectTransformUtility::ScreenRect(label->rectTransform());
+    const engine::Rect local = label->rectTransform()->rect();
+    const auto& letters = label->Layout(local.width, local.height);
+    const float k = text.width / local.width;
+    const engine::Rect word{text.center().x - letters.contentWidth * k / 2, text.center().y - letters.contentHeight * k / 2,
+                            letters.contentWidth * k, letters.contentHeight * k};
+    const engine::Rect handRect = engine::RectTransformUtility::ScreenRect(hand);
+    // The fingertip (the hand's pivot) is outside the word, and the hand's box
+    // covers next to none of it.
+    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(nullptr, hand->position());
+    EXPECT_FALSE(word.Contains(tip)) << tip.x << "," << tip.y;
+    const float ox = std::max(0.0f, std::min(handRect.xMax(), word.xMax()) - std::max(handRect.x, word.x));
+    const float oy = std::max(0.0f, std::min(handRect.yMax(), word.yMax()) - std::max(handRect.y, word.y));
+    EXPECT_LT(ox * oy, 0.05f * word.width * word.height)
+        << "hand " << handRect.x << "," << handRect.y << " " << handRect.width << "x" << handRect.height << ", word "
+        << word.x << "," << word.y << " " << word.width << "x" << word.height;
+    // All of the hand on the screen.
+    EXPECT_GE(handRect.x, 0.0f);
+    EXPECT_LE(handRect.xMax(), static_cast<float>(engine::Screen::width()));
+    EXPECT_GE(handRect.y, 0.0f);
 }
 
 TEST_F(RoundShop, ARerollCostsFiveAndIsRefusedBelowIt) {

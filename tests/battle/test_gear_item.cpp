@@ -1,6 +1,9 @@
 // Gears on the board of the loaded scene: drops (move, merge, exchange, back),
 // the one-finger drag lock and cancelled drags, pictures, turning and spawning.
+#include <algorithm>
 #include <cmath>
+
+#include "engine/ui/RectTransform.h"
 
 #include "SceneTestSupport.h"
 
@@ -140,6 +143,77 @@ TEST_F(GearDrops, AShopGearIsBoughtOnAnEmptySlotOrMergeAndSentBackFromAnOccupied
     EXPECT_EQ(merged.get(), nullptr);
     EXPECT_EQ(bought->Model()->id, gear::Num1 + 1);
     EXPECT_EQ(ends, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(GearDrops, AMergeTheGearTableCannotMakeSendsTheGearBackAndChargesNothing) {
+    // Gear 300 (the number 1) has no row 301 in these tables: two of them cannot merge.
+    std::vector<bool> ends;
+    auto sub = Game().onStoreGearDragEnd.Add([&](bool used) { ends.push_back(used); });
+    GearItem* onBoard = PlaceMovable(3, 0, 300);
+    GearItem* dragged = PlaceMovable(3, 2, 300);
+    const engine::Handle<GearItem> draggedHandle(dragged);
+    const size_t gears = Level().gearItems.size();
+    DragToSlot(dragged, 3, 0);
+    EXPECT_NE(engine::Log::LastError().find("GearConfig has no row 301"), std::string::npos) << engine::Log::LastError();
+    Step(20);
+    ASSERT_NE(draggedHandle.get(), nullptr) << "the dragged gear is not destroyed";
+    EXPECT_EQ(dragged->Model()->rowCol, (Vector2Int{3, 2})) << "it glides back to its slot";
+    EXPECT_EQ(onBoard->Model()->id, 300);
+    EXPECT_EQ(Level().gearItems.size(), gears);
+
+    // From the shop: sent back, not bought.
+    const GearData& one = *GearConfig::Instance().GetConfigByID(300);
+    Game().onCreateGearFromStore.Invoke(one, {0, -6, 0});
+    GearItem* shop = Level().selectedGear.get();
+    ASSERT_NE(shop, nullptr);
+    const engine::Handle<GearItem> shopHandle(shop);
+    shop->HandleOnDrag(InGameManager::SlotPosition(3, 0));
+    shop->HandleEndDrag();
+    Step(20);
+    EXPECT_EQ(shopHandle.get(), nullptr) << "home again and gone";
+    EXPECT_EQ(ends, (std::vector<bool>{false}));
+    EXPECT_EQ(onBoard->Model()->id, 300);
+    EXPECT_EQ(Level().gearItems.size(), gears);
+}
+
+TEST_F(GearDrops, ADraggedBoardGearDrawsAboveTheHudUntilItIsDropped) {
+    GearItem* gear = PlaceMovable(3, 0, gear::Num1);
+    auto layerOf = [](const GearItem* g) { return g->sortingGroup->sortingLayerName; };
+    ASSERT_NE(gear->sortingGroup.get(), nullptr);
+    EXPECT_EQ(layerOf(gear), "Default");
+    auto begin = Pointer(0, gear->Position());
+    gear->moveHandler->OnBeginDrag(begin);
+    auto move = Pointer(0, InGameManager::SlotPosition(3, 2));
+    gear->moveHandler->OnDrag(move);
+    // The shipped layers draw DialogFront above the overlay canvases (the HUD and its sell zone).
+    EXPECT_EQ(layerOf(gear), "DialogFront");
+    gear->moveHandler->OnEndDrag(move);
+    EXPECT_EQ(layerOf(gear), "Default");
+}
+
+TEST_F(GearDrops, SpawnIconsAndNumbersFitTheGearsMiddleWhateverTheirPictures) {
+    // The soldier's figure (128 x 160 px) and a weapon's picture both fill 0.8 units.
+    for (int id : {gear::Solider, gear::Weapon, gear::Coin}) {
+        SCOPED_TRACE(id);
+        GearItem* gear = PlaceMovable(3, 0, id);
+        engine::SpriteRenderer* icon = gear->spriteFront.get();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->sprite());
+        const engine::Vector2 size = icon->sprite()->worldSize();
+        const float k = icon->transform()->localScale().x;
+        EXPECT_NEAR(std::max(size.x, size.y) * k, 0.8f, 1e-4f);
+        EXPECT_FLOAT_EQ(gear->spriteBG->transform()->localScale().x, k);
+        Game().RemoveGear(gear);
+        engine::Object::DestroyImmediate(gear->gameObject());
+    }
+    // "x1.5" is set smaller than a single digit so it stays inside the middle disc.
+    GearItem* rate = PlaceMovable(3, 0, gear::Rate15);
+    GearItem* num = PlaceMovable(3, 1, gear::Num1);
+    ASSERT_EQ(rate->textNum->text(), "x1.5");
+    ASSERT_EQ(num->textNum->text(), "1");
+    EXPECT_LT(rate->textNum->cachedFontSize(), num->textNum->cachedFontSize());
+    const auto* box = static_cast<const engine::RectTransform*>(rate->textNum->transform());
+    EXPECT_LE(rate->textNum->Layout(box->rect().width, box->rect().height).contentWidth, 88.0f);
 }
 
 TEST_F(GearDrops, OneFingerDragsAtATimeAndASecondFingerChangesNothing) {
