@@ -23,9 +23,10 @@ using namespace engine;
 
 namespace {
 
+// The icon, then the number a gap of 20 to its right.
 Text* Balance(GameObject* parent, const std::string& name, const std::string& icon, float x) {
     UiFactory::CreateImage(name + "Icon", parent, icon, {x - 90, 820}, {80, 80});
-    return UiFactory::CreateText(name, parent, "0", 56, {x + 40, 820}, {200, 90}, TextAnchor::MiddleLeft);
+    return UiFactory::CreateText(name, parent, "0", 56, {x + 70, 820}, {200, 90}, TextAnchor::MiddleLeft);
 }
 
 void Localize(Text* text, const char* tag) { text->gameObject()->AddComponent<LocalizedText>()->SetTag(tag); }

@@ -37,4 +37,19 @@ TEST_F(HomeScreenTest, ShowsTheNextLevelAndTheBalancesAndFollowsThem) {
     EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
+TEST_F(HomeScreenTest, EachBalanceStandsClearOfItsIcon) {
+    HomeScreen::Register();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(HomeScreen::SceneName));
+    App::Instance().CurrencyModel().SilverCoin.SetValue(70);
+    Frame(2);
+    for (const char* name : {"SilverCoin", "GreenCoin", "Diamond"}) {
+        SCOPED_TRACE(name);
+        const auto icon = engine::UiQuery::FindNameRect(std::string("HomeCanvas/") + name + "Icon");
+        const auto number = engine::UiQuery::FindNameRect(std::string("HomeCanvas/") + name);
+        ASSERT_TRUE(icon && number);
+        // Left-aligned digits begin where their rect does: a gap after the icon.
+        EXPECT_GE(number->x - icon->xMax(), 16.0f);
+    }
+}
+
 }  // namespace
