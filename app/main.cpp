@@ -27,6 +27,7 @@
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
 #include "services/KitDevActions.h"
+#include "shell/ShellScene.h"
 
 using namespace engine;
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     RegisterPhysicsDemoScene();
     DevServices::Register();
     Orvane::GameOps::RegisterKitDevActions();  // "Register user" and "Post feedback" on DevServices
+    Quillet::ShellScene::Register();  // --scene Shell
     RegisterBeforeFirstSceneHooks();
     if (!options.scene.empty() && !engine::SceneManager::HasScene(options.scene)) {
         Prefs::Close();
