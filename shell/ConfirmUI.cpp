@@ -63,23 +63,10 @@ void ConfirmUI::OnCancelPressed() {
 }
 
 void ConfirmUI::OnEnable() {
-    engine::Handle<ConfirmUI> self(this);
-    listenedOk_ = _okButton;
-    listenedCancel_ = _cancelButton;
-    if (engine::Button* ok = listenedOk_.get())
-        okListener_ = ok->onClick.AddListener([self] {
-            if (ConfirmUI* popup = self.get()) popup->OnOKPressed();
-        });
-    if (engine::Button* cancel = listenedCancel_.get())
-        cancelListener_ = cancel->onClick.AddListener([self] {
-            if (ConfirmUI* popup = self.get()) popup->OnCancelPressed();
-        });
+    wiring_.Add(_okButton, this, &ConfirmUI::OnOKPressed);
+    wiring_.Add(_cancelButton, this, &ConfirmUI::OnCancelPressed);
 }
 
-void ConfirmUI::OnDisable() {
-    if (engine::Button* ok = listenedOk_.get()) ok->onClick.RemoveListener(okListener_);
-    if (engine::Button* cancel = listenedCancel_.get()) cancel->onClick.RemoveListener(cancelListener_);
-    okListener_ = cancelListener_ = 0;
-}
+void ConfirmUI::OnDisable() { wiring_.Clear(); }
 
 }  // namespace Quillet

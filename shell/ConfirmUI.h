@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/ButtonWiring.h"
 #include "shell/FlexibleUIController.h"
 
 namespace Quillet {
@@ -44,8 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
-    int okListener_ = 0, cancelListener_ = 0;
-    engine::Handle<engine::Button> listenedOk_, listenedCancel_;
+    ButtonWiring wiring_;
 };
 
 }  // namespace Quillet

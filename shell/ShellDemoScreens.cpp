@@ -25,6 +25,14 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
     if (engine::Text* t = text.get()) t->SetText(value);
 }
 
+// A button handler that plays the shell's tap sound first.
+std::function<void()> WithTap(std::function<void()> handler) {
+    return [handler = std::move(handler)] {
+        AudioManager::TapButton();
+        handler();
+    };
+}
+
 // Places a card under the scroll content at the top-centre anchor.
 void PlaceCard(engine::GameObject* card, float x, float y) {
     auto* rect = static_cast<engine::RectTransform*>(card->transform());
@@ -44,25 +52,8 @@ void ShowItemPictures(const std::vector<engine::Handle<ItemUI>>& slots) {
 
 // ---- wiring and the common screen ----
 
-void ButtonWiring::Add(const engine::Handle<engine::Button>& button, std::function<void()> handler) {
-    if (engine::Button* b = button.get())
-        listeners_.emplace_back(button, b->onClick.AddListener([handler = std::move(handler)] {
-            AudioManager::TapButton();
-            handler();
-        }));
-}
-
-void ButtonWiring::Clear() {
-    for (auto& [button, id] : listeners_)
-        if (engine::Button* b = button.get()) b->onClick.RemoveListener(id);
-    listeners_.clear();
-}
-
 void ShellDemoScreen::OnEnable() {
-    engine::Handle<ShellDemoScreen> self(this);
-    wiring_.Add(_closeButton, [self] {
-        if (ShellDemoScreen* screen = self.get()) screen->Close();
-    });
+    wiring_.Add(_closeButton, this, &ShellDemoScreen::Close);
     Wire(wiring_);
 }
 
@@ -74,27 +65,25 @@ void ShellDemoScreen::OnBack() {
     if (manager && manager->IsActiveOnTop(this)) Close();
 }
 
-void ShellDemoScreen::Close() { AppManager::CloseUI(this); }
+void ShellDemoScreen::Close() {
+    AudioManager::TapButton();
+    AppManager::CloseUI(this);
+}
 
 // ---- gallery ----
 
 void ShellGalleryUI::Wire(ButtonWiring& wiring) {
-    engine::Handle<ShellGalleryUI> self(this);
-    auto on = [self](void (ShellGalleryUI::*action)()) {
-        return [self, action] {
-            if (ShellGalleryUI* gallery = self.get()) (gallery->*action)();
-        };
-    };
-    wiring.Add(_confirmButton, on(&ShellGalleryUI::OpenConfirm));
-    wiring.Add(_storeButton, on(&ShellGalleryUI::OpenStore));
-    wiring.Add(_payoutButton, on(&ShellGalleryUI::OpenPayout));
-    wiring.Add(_widgetsButton, on(&ShellGalleryUI::OpenWidgets));
+    wiring.Add(_confirmButton, this, &ShellGalleryUI::OpenConfirm);
+    wiring.Add(_storeButton, this, &ShellGalleryUI::OpenStore);
+    wiring.Add(_payoutButton, this, &ShellGalleryUI::OpenPayout);
+    wiring.Add(_widgetsButton, this, &ShellGalleryUI::OpenWidgets);
 }
 
 void ShellGalleryUI::SetStatus(const std::string& text) { SetText(_status, text); }
 
 void ShellGalleryUI::OpenConfirm() {
-    ConfirmUI* popup = AppManager::ShowUI<ConfirmUI>(ShellTemplateNames::ConfirmUI, C::CanvasLayer::Top);
+    AudioManager::TapButton();
+    ConfirmUI* popup = AppManager::ShowUI<ConfirmUI>(C::Layer::ConfirmUI, C::CanvasLayer::Top);
     if (!popup) return;
     popup->Setup("Enjoying the game?", "Your rating helps other players find us.", "Rate 5 stars");
     engine::Handle<ConfirmUI> handle(popup);
@@ -111,13 +100,20 @@ void ShellGalleryUI::OpenConfirm() {
 }
 
 void ShellGalleryUI::OpenStore() {
+    AudioManager::TapButton();
     if (UIManager* manager = UIManager::Instance())
         manager->ShowUIWithOverlayBackgroundAsync<ShellStoreUI>(ShellDemoNames::Store, nullptr);
 }
 
-void ShellGalleryUI::OpenPayout() { AppManager::ShowSafeTopUI<ShellPayoutUI>(ShellDemoNames::Payout, true); }
+void ShellGalleryUI::OpenPayout() {
+    AudioManager::TapButton();
+    AppManager::ShowSafeTopUI<ShellPayoutUI>(ShellDemoNames::Payout, true);
+}
 
-void ShellGalleryUI::OpenWidgets() { AppManager::ShowSafeTopUI<ShellWidgetsUI>(ShellDemoNames::Widgets, true); }
+void ShellGalleryUI::OpenWidgets() {
+    AudioManager::TapButton();
+    AppManager::ShowSafeTopUI<ShellWidgetsUI>(ShellDemoNames::Widgets, true);
+}
 
 // ---- store ----
 
@@ -226,7 +222,7 @@ void ShellStoreUI::Fill() {
 }
 
 void ShellStoreUI::Buy(const IAPBundle& bundle) {
-    IAPLoadingUI* loading = AppManager::ShowSafeOverlayUI<IAPLoadingUI>(ShellTemplateNames::IAPLoadingUI);
+    IAPLoadingUI* loading = AppManager::ShowSafeOverlayUI<IAPLoadingUI>(C::Layer::IAPLoadingUI);
     if (!loading) return;
     engine::Handle<IAPLoadingUI> overlay(loading);
     engine::Handle<ShellStoreUI> self(this);
@@ -249,7 +245,7 @@ void ShellStoreUI::ShowContents(const IAPBundle& bundle) {
         if (item.Id == ItemId::Coin) coins += item.Quantity;
     SaveDataHelper::Set(ShellDemoNames::CoinsKey, std::to_string(coins));
     RefreshCoins();
-    IAPCompletedUI* popup = AppManager::ShowUI<IAPCompletedUI>(ShellTemplateNames::IAPCompletedUI, C::CanvasLayer::Top);
+    IAPCompletedUI* popup = AppManager::ShowUI<IAPCompletedUI>(C::Layer::IAPCompletedUI, C::CanvasLayer::Top);
     if (!popup) return;
     popup->Setup("Purchase complete", bundle.BundleName + " is yours:", "Collect");
     popup->SetupItems(bundle);
@@ -268,9 +264,9 @@ void ShellStoreUI::ShowContents(const IAPBundle& bundle) {
 void ShellPayoutUI::Wire(ButtonWiring& wiring) {
     engine::Handle<ShellPayoutUI> self(this);
     for (auto [button, amount] : {std::pair{_payFive, 5}, std::pair{_paySeven, 7}, std::pair{_payHundred, 100}})
-        wiring.Add(button, [self, amount] {
+        wiring.Add(button, WithTap([self, amount] {
             if (ShellPayoutUI* screen = self.get()) screen->Pay(amount);
-        });
+        }));
 }
 
 void ShellPayoutUI::OnEnable() {
@@ -315,28 +311,28 @@ void ShellWidgetsUI::Wire(ButtonWiring& wiring) {
     auto refresh = [self] {
         if (ShellWidgetsUI* screen = self.get()) screen->RefreshSwitches();
     };
-    wiring.Add(_soundButton, [toggle, refresh] {
+    wiring.Add(_soundButton, WithTap([toggle, refresh] {
         toggle(&AudioManager::ToggleSfx)();
         refresh();
-    });
-    wiring.Add(_musicButton, [toggle, refresh] {
+    }));
+    wiring.Add(_musicButton, WithTap([toggle, refresh] {
         toggle(&AudioManager::ToggleMusic)();
         refresh();
-    });
-    wiring.Add(_vibrateButton, [toggle, refresh] {
+    }));
+    wiring.Add(_vibrateButton, WithTap([toggle, refresh] {
         toggle(&AudioManager::ToggleVibrate)();
         refresh();
-    });
-    wiring.Add(_floatButton, [self] {
+    }));
+    wiring.Add(_floatButton, WithTap([self] {
         ShellWidgetsUI* screen = self.get();
         if (FloatingTextUI* text = screen ? screen->_floating.get() : nullptr) {
             text->SetValue("+25");
             text->DoFxFloating();
         }
-    });
-    wiring.Add(_flyButton, [self] {
+    }));
+    wiring.Add(_flyButton, WithTap([self] {
         if (ShellWidgetsUI* screen = self.get()) screen->FlyItem();
-    });
+    }));
 }
 
 void ShellWidgetsUI::OnEnable() {

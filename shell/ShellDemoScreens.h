@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "shell/ButtonWiring.h"
 #include "shell/CanvasFitting.h"
 #include "shell/FlexibleUIController.h"
 #include "shell/PayoutFly.h"
@@ -27,16 +28,6 @@ struct ShellDemoNames {
     static constexpr const char* Widgets = "Quillet/Dev/ShellWidgetsUI";
     // The demo's coin balance, kept as an encrypted saved text.
     static constexpr const char* CoinsKey = "ShellDemo_Coins";
-};
-
-// Wires its buttons while enabled.
-class ButtonWiring {
-public:
-    void Add(const engine::Handle<engine::Button>& button, std::function<void()> handler);
-    void Clear();
-
-private:
-    std::vector<std::pair<engine::Handle<engine::Button>, int>> listeners_;
 };
 
 // A developer screen with a close button; the back key closes it while it is on top.

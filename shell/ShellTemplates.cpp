@@ -119,15 +119,27 @@ engine::GameObject* BuildLoading() {
     return root;
 }
 
-engine::GameObject* BuildCoinCard() {
-    engine::Image* panel = engine::UiFactory::CreateImage("IAPItemCoinUI", nullptr, "panel_white", {0, 0}, kCoinCard);
-    engine::GameObject* root = panel->gameObject();
-    auto* card = root->AddComponent<IAPItemCoinUI>();
-    engine::Image* icon = engine::UiFactory::CreateImage("PackIcon", root, "coin_pack", {0, 80}, {170, 170});
+// A small card's panel with its picture and its count.
+struct SmallCard {
+    engine::GameObject* root;
+    engine::Image* icon;
+    engine::Text* count;
+};
+SmallCard SmallCardBody(const char* name, const char* iconName, const char* sprite) {
+    engine::Image* panel = engine::UiFactory::CreateImage(name, nullptr, "panel_white", {0, 0}, kCoinCard);
+    engine::Image* icon = engine::UiFactory::CreateImage(iconName, panel->gameObject(), sprite, {0, 80}, {170, 170});
     icon->raycastTarget = false;
-    card->_packIcon = icon;
-    card->_countText = ShellTemplates::Label(root, "Count", "0", 48, {0, -50}, {280, 70}, kPanelText);
-    card->_countText->SetBold(true);
+    engine::Text* count = ShellTemplates::Label(panel->gameObject(), "Count", "0", 48, {0, -50}, {280, 70}, kPanelText);
+    count->SetBold(true);
+    return {panel->gameObject(), icon, count};
+}
+
+engine::GameObject* BuildCoinCard() {
+    const SmallCard body = SmallCardBody("IAPItemCoinUI", "PackIcon", "coin_pack");
+    engine::GameObject* root = body.root;
+    auto* card = root->AddComponent<IAPItemCoinUI>();
+    card->_packIcon = body.icon;
+    card->_countText = body.count;
     engine::Button* buy = ShellTemplates::ShellButton(root, "BuyButton", "$0.00", {0, -160}, kCardButton, "button_green");
     card->_buyBtn = buy->gameObject();
     card->_priceText = buy->gameObject()->GetComponentInChildren<engine::Text>(true);
@@ -176,13 +188,10 @@ engine::GameObject* BuildBundleCard() {
 }
 
 engine::GameObject* BuildRotateCard() {
-    engine::Image* panel = engine::UiFactory::CreateImage("IAPItemRotateUI", nullptr, "panel_white", {0, 0}, kCoinCard);
-    engine::GameObject* root = panel->gameObject();
+    const SmallCard body = SmallCardBody("IAPItemRotateUI", "Icon", "hammer");
+    engine::GameObject* root = body.root;
     auto* card = root->AddComponent<IAPItemRotateUI>();
-    engine::Image* icon = engine::UiFactory::CreateImage("Icon", root, "hammer", {0, 80}, {170, 170});
-    icon->raycastTarget = false;
-    card->_countText = ShellTemplates::Label(root, "Count", "0", 48, {0, -50}, {280, 70}, kPanelText);
-    card->_countText->SetBold(true);
+    card->_countText = body.count;
     const Vector2 at{0, -160};
     card->_freeBtn = ShellTemplates::ShellButton(root, "FreeButton", "FREE", at, kCardButton, "button_green");
     card->_watchAdsBtn = ShellTemplates::ShellButton(root, "WatchAdsButton", "WATCH AD", at, kCardButton, "button_blue");
@@ -213,9 +222,9 @@ std::string ShellTemplates::PathOf(const std::string& name) {
 }
 
 void ShellTemplates::Register() {
-    engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::ConfirmUI), BuildConfirm);
-    engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPCompletedUI), BuildCompleted);
-    engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPLoadingUI), BuildLoading);
+    engine::Templates::RegisterIfMissing(PathOf(C::Layer::ConfirmUI), BuildConfirm);
+    engine::Templates::RegisterIfMissing(PathOf(C::Layer::IAPCompletedUI), BuildCompleted);
+    engine::Templates::RegisterIfMissing(PathOf(C::Layer::IAPLoadingUI), BuildLoading);
     engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPItemCoinUI), BuildCoinCard);
     engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPItemBundleUI), BuildBundleCard);
     engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPItemRotateUI), BuildRotateCard);

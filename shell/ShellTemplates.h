@@ -6,15 +6,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "shell/Constants.h"
 #include "shell/ShellWidgets.h"
 #include "shell/UserStorage.h"
 
 namespace Quillet {
 
+// The store's cards and the item slot; the screens are named in C::Layer.
 struct ShellTemplateNames {
-    static constexpr const char* ConfirmUI = "Quillet/ConfirmUI";
-    static constexpr const char* IAPCompletedUI = "Quillet/IAPCompletedUI";
-    static constexpr const char* IAPLoadingUI = "Quillet/IAPLoadingUI";
     static constexpr const char* IAPItemCoinUI = "Quillet/IAPItemCoinUI";
     static constexpr const char* IAPItemBundleUI = "Quillet/IAPItemBundleUI";
     static constexpr const char* IAPItemRotateUI = "Quillet/IAPItemRotateUI";

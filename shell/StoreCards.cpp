@@ -50,16 +50,6 @@ void Price::Setup(const PriceData& data) {
 
 // ---- cards ----
 
-void StoreCard::Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler) {
-    if (engine::Button* b = button.get()) listeners_.emplace_back(button, b->onClick.AddListener(std::move(handler)));
-}
-
-void StoreCard::OnDisable() {
-    for (auto& [button, id] : listeners_)
-        if (engine::Button* b = button.get()) b->onClick.RemoveListener(id);
-    listeners_.clear();
-}
-
 void StoreCard::ShowTag(const engine::Handle<engine::GameObject>& tag, const IAPBundle& bundle, const char* value) {
     ShowObject(tag, bundle.LayoutValue(IAPBundle::TAG_KEY) == value);
 }
@@ -83,12 +73,7 @@ void IAPItemCoinUI::Setup(const IAPBundle& bundle) {
 
 void IAPItemCoinUI::OnBuyPressed() { Raise(onBuyPressed, _bundle); }
 
-void IAPItemCoinUI::OnEnable() {
-    engine::Handle<IAPItemCoinUI> self(this);
-    Listen(ButtonOn(_buyBtn), [self] {
-        if (auto* card = self.get()) card->OnBuyPressed();
-    });
-}
+void IAPItemCoinUI::OnEnable() { wiring_.Add(ButtonOn(_buyBtn), this, &IAPItemCoinUI::OnBuyPressed); }
 
 void IAPItemBundleUI::Setup(const IAPBundle& bundle) {
     _bundle = bundle;
@@ -145,12 +130,7 @@ void IAPItemBundleUI::UpdateCountDownTime() {
 
 void IAPItemBundleUI::OnBuyPressed() { Raise(onBuyPressed, _bundle); }
 
-void IAPItemBundleUI::OnEnable() {
-    engine::Handle<IAPItemBundleUI> self(this);
-    Listen(ButtonOn(_buyBtn), [self] {
-        if (auto* card = self.get()) card->OnBuyPressed();
-    });
-}
+void IAPItemBundleUI::OnEnable() { wiring_.Add(ButtonOn(_buyBtn), this, &IAPItemBundleUI::OnBuyPressed); }
 
 void IAPItemRotateUI::Setup(const IAPBundle& bundle) {
     _bundle = bundle;
@@ -176,16 +156,9 @@ void IAPItemRotateUI::OnWatchAdsPressed() { Raise(onWatchAdsPressed, _bundle); }
 void IAPItemRotateUI::OnBuyPressed() { Raise(onBuyPressed, _bundle); }
 
 void IAPItemRotateUI::OnEnable() {
-    engine::Handle<IAPItemRotateUI> self(this);
-    Listen(_freeBtn, [self] {
-        if (auto* card = self.get()) card->OnFreePressed();
-    });
-    Listen(_watchAdsBtn, [self] {
-        if (auto* card = self.get()) card->OnWatchAdsPressed();
-    });
-    Listen(_buyBtn, [self] {
-        if (auto* card = self.get()) card->OnBuyPressed();
-    });
+    wiring_.Add(_freeBtn, this, &IAPItemRotateUI::OnFreePressed);
+    wiring_.Add(_watchAdsBtn, this, &IAPItemRotateUI::OnWatchAdsPressed);
+    wiring_.Add(_buyBtn, this, &IAPItemRotateUI::OnBuyPressed);
 }
 
 }  // namespace Quillet

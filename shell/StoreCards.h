@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/ButtonWiring.h"
 #include "shell/ShellWidgets.h"
 #include "shell/StoreData.h"
 
@@ -39,16 +40,13 @@ public:
     const IAPBundle& Bundle() const { return _bundle; }
 
 protected:
-    void Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler);
-    void OnDisable() override;
+    void OnDisable() override { wiring_.Clear(); }
     // Shows each tag object exactly when the bundle's "Tag" names it.
     static void ShowTag(const engine::Handle<engine::GameObject>& tag, const IAPBundle& bundle, const char* value);
     static void Raise(const BundleCallback& callback, const IAPBundle& bundle);
 
     IAPBundle _bundle;
-
-private:
-    std::vector<std::pair<engine::Handle<engine::Button>, int>> listeners_;
+    ButtonWiring wiring_;
 };
 
 // A coin pack.

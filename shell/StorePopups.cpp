@@ -91,32 +91,24 @@ void IAPLoadingUI::Hide() {
     FadeOut();
 }
 
-void IAPLoadingUI::FadeIn() {
-    Raise(onFadeInStarted());
-    engine::CanvasGroup* group = _canvasGroup.get();
-    if (!group) {
-        Raise(onFadeInFinished());
-        return;
-    }
-    engine::Tweens::Kill(group);
-    engine::Handle<IAPLoadingUI> self(this);
-    engine::Tweens::Fade(group, 1, Global::UIConfig::FADING_TIME).SetEase(engine::Ease::OutSine).OnComplete([self] {
-        if (IAPLoadingUI* overlay = self.get()) Raise(overlay->onFadeInFinished());
-    });
-}
+void IAPLoadingUI::FadeIn() { FadeTo(true); }
 
-void IAPLoadingUI::FadeOut() {
-    Raise(onFadeOutStarted());
+void IAPLoadingUI::FadeOut() { FadeTo(false); }
+
+void IAPLoadingUI::FadeTo(bool in) {
+    Raise(in ? onFadeInStarted() : onFadeOutStarted());
     engine::CanvasGroup* group = _canvasGroup.get();
     if (!group) {
-        Raise(onFadeOutFinished());
+        Raise(in ? onFadeInFinished() : onFadeOutFinished());
         return;
     }
     engine::Tweens::Kill(group);
     engine::Handle<IAPLoadingUI> self(this);
-    engine::Tweens::Fade(group, 0, Global::UIConfig::FADING_TIME).SetEase(engine::Ease::OutSine).OnComplete([self] {
-        if (IAPLoadingUI* overlay = self.get()) Raise(overlay->onFadeOutFinished());
-    });
+    engine::Tweens::Fade(group, in ? 1.0f : 0.0f, Global::UIConfig::FADING_TIME)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([self, in] {
+            if (IAPLoadingUI* overlay = self.get()) Raise(in ? overlay->onFadeInFinished() : overlay->onFadeOutFinished());
+        });
 }
 
 }  // namespace Quillet

@@ -53,6 +53,7 @@ public:
 
 private:
     engine::Routine Loading();
+    void FadeTo(bool in);
     bool _autoHide = false;
     float _timeOut = 0;
     engine::RoutineHandle loading_;
