@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdk/RemoteConfigStandIn.h"
+#include "services/OrvaneApp.h"
 
 namespace Quillet {
 
@@ -89,8 +89,13 @@ std::vector<IAPBundle> Global::RemoteConfigGetter::ParseBundles(std::string_view
 }
 
 std::vector<IAPBundle> Global::RemoteConfigGetter::IAP_BUNDLE_CONFIGS() {
-    const std::string remote = engine::RemoteConfigStandIn::Instance().GetValue(IAP_BUNDLES_KEY).StringValue();
-    if (!remote.empty()) return ParseBundles(remote);
+    // The kit's remote configuration, when the kit runs and knows a value.
+    Orvane::GameOps::OrvaneApp* kit = Orvane::GameOps::OrvaneApp::Instance();
+    Orvane::GameOps::IRemoteConfigsManager* remote = kit ? kit->RemoteConfigsManager() : nullptr;
+    if (auto value = remote ? remote->GetValue(IAP_BUNDLES_KEY) : nullptr) {
+        const std::string text = value->StringValue();
+        if (!text.empty()) return ParseBundles(text);
+    }
     const auto shipped = engine::Resources::LoadText(IAP_BUNDLES_RESOURCE);
     if (!shipped) {
         engine::Log::Error(std::string("[Quillet] no bundle list at ") + IAP_BUNDLES_RESOURCE);

@@ -90,8 +90,8 @@ struct SBundleOfferData {
 struct Global::RemoteConfigGetter {
     static constexpr const char* IAP_BUNDLES_KEY = "iap_bundles";
     static constexpr const char* IAP_BUNDLES_RESOURCE = "Quillet/iap_bundles";
-    // The bundle list: the remote-configuration value "iap_bundles" when the back
-    // end holds one, else the shipped list. A list that does not read is logged
+    // The bundle list: the kit's remote-configuration value "iap_bundles" when it
+    // holds one, else the shipped list. A list that does not read is logged
     // and gives no bundles.
     static std::vector<IAPBundle> IAP_BUNDLE_CONFIGS();
     static std::vector<IAPBundle> ParseBundles(std::string_view text);

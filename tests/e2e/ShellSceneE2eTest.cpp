@@ -4,6 +4,8 @@
 // counts up as its coins land.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "e2e/E2e.h"
 
 namespace {
@@ -42,6 +44,25 @@ TEST(ShellSceneE2e, TheGalleryOpensEachShellScreenAndTheBackKeyClosesTheTopOne) 
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.log.find("rowCount = 1"), std::string::npos);
     EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+}
+
+TEST(ShellSceneE2e, TheStoreListsTheBundlesOfTheKitsRemoteConfiguration) {
+    E2eDataDir dir;
+    // The remote-configuration stand-in's values: "iap_bundles" holds a JSON list as text.
+    std::ofstream(dir.path() / "remote_config.json")
+        << R"({"iap_bundles": "[{\"BundleId\":\"remote_pack\",\"BundleName\":\"Remote Pack\",\"IsSelling\":true,)"
+           R"(\"Type\":0,\"BundleType\":2,\"Layout\":{},\"Price\":\"$1.49\",\"Currency\":\"USD\",)"
+           R"(\"Payout\":[{\"Id\":1000,\"Category\":1,\"Quantity\":777}],\"ChildBundles\":[]}]"})";
+    const E2eRun run = RunGearfront(dir.path(),
+                                    "wait 2\n"
+                                    "tap-text Store\n"
+                                    "expect-text \"Remote Pack\" 3\n"
+                                    "expect-text 777 1\n"
+                                    "tap-text $1.49\n"
+                                    "expect-text \"Remote Pack is yours:\" 6\n"
+                                    "quit\n",
+                                    "--scene Shell");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

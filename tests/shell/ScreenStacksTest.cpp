@@ -251,6 +251,18 @@ TEST_F(ScreenStacks, AnOverlayShowCapturesTheBackgroundAndReleaseReturnsItToTheP
     EXPECT_EQ(AlphaOf(a), 1.0f);
 }
 
+TEST_F(ScreenStacks, AScreenStretchedOverItsLayerCoversTheScreenInPixels) {
+    RecordingScreen* a = Show("A");
+    Frame();
+    const engine::Rect r = manager_->GetScreenRect(static_cast<engine::RectTransform*>(a->transform()), false);
+    EXPECT_NEAR(r.x, 0, 0.5f);
+    EXPECT_NEAR(r.y, 0, 0.5f);
+    EXPECT_NEAR(r.width, engine::Screen::width(), 0.5f);
+    EXPECT_NEAR(r.height, engine::Screen::height(), 0.5f);
+    EXPECT_TRUE(manager_->IsVisible(a));
+    EXPECT_TRUE(manager_->IsVisibleOnTop(a));
+}
+
 TEST_F(ScreenStacks, TheUIInteractableSwitchTurnsPointersOff) {
     EXPECT_TRUE(manager_->IsUIInteractable());
     manager_->SetUIInteractable(false);

@@ -1,7 +1,6 @@
 // Store records, the bundle list, cards, the contents popup and the waiting overlay.
 #include "ShellTestSupport.h"
 
-#include "engine/sdk/RemoteConfigStandIn.h"
 #include "engine/ui/UiFactory.h"
 #include "shell/ShellTemplates.h"
 #include "shell/StoreCards.h"
@@ -23,12 +22,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         Quillet::ShellTemplates::Register();
-        engine::RemoteConfigStandIn::Instance().Reset();
         canvas_ = engine::UiFactory::CreateCanvas("Store")->gameObject();
-    }
-    void TearDown() override {
-        engine::RemoteConfigStandIn::Instance().Reset();
-        ShellTest::TearDown();
     }
     template <class T>
     T* Make(const char* name) {
@@ -100,7 +94,7 @@ TEST_F(StoreCards, RewardsReadCompareAndMergeWithoutTouchingTheirInput) {
     EXPECT_EQ(noId.GetHashCode(), static_cast<int32_t>(static_cast<int>(RewardData::RewardType::Booster) * 397));
 }
 
-TEST_F(StoreCards, TheBundleListComesFromRemoteConfigurationOrTheShippedList) {
+TEST_F(StoreCards, WithoutTheKitTheBundleListIsTheShippedOne) {
     const auto shipped = Quillet::Global::RemoteConfigGetter::IAP_BUNDLE_CONFIGS();
     ASSERT_GE(shipped.size(), 5u);
     EXPECT_EQ(shipped[0].BundleId, "coin_pack_1");
