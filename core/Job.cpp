@@ -1,13 +1,12 @@
 #include "core/Job.h"
 
 #include <cmath>
-#include <variant>
 
 #include "core/JobManager.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/MainThread.h"
 
-Job::Job(JobRoutine routine, bool startImmediately, const engine::Object* client)
+Job::Job(engine::Routine routine, bool startImmediately, const engine::Object* client)
     : routine_(std::move(routine)), startImmediately_(startImmediately) {
     if (client != nullptr) {
         client_ = engine::Handle<engine::Object>(client);
@@ -15,7 +14,7 @@ Job::Job(JobRoutine routine, bool startImmediately, const engine::Object* client
     }
 }
 
-std::shared_ptr<Job> Job::Make(JobRoutine routine, bool shouldStart, bool startImmediately,
+std::shared_ptr<Job> Job::Make(engine::Routine routine, bool shouldStart, bool startImmediately,
                                const engine::Object* client) {
     std::shared_ptr<Job> job(new Job(std::move(routine), startImmediately, client));
     if (job->hasClient_) JobManager::AddJob(job);
@@ -23,11 +22,11 @@ std::shared_ptr<Job> Job::Make(JobRoutine routine, bool shouldStart, bool startI
     return job;
 }
 
-std::shared_ptr<Job> Job::Make(JobRoutine routine, const engine::Object* client) {
+std::shared_ptr<Job> Job::Make(engine::Routine routine, const engine::Object* client) {
     return Make(std::move(routine), true, false, client);
 }
 
-std::shared_ptr<Job> Job::MakeImmediately(JobRoutine routine, const engine::Object* client) {
+std::shared_ptr<Job> Job::MakeImmediately(engine::Routine routine, const engine::Object* client) {
     return Make(std::move(routine), true, true, client);
 }
 
@@ -75,36 +74,13 @@ engine::Routine Job::DoWork(std::shared_ptr<Job> self) {
             continue;
         }
         if (!job.routine_.Step()) {
+            if (job.routine_.Failed())
+                engine::Log::Error("[Job] a job body threw and was ended: " + job.routine_.Failure());
             job.running_ = false;
             break;
         }
-        // Hand exactly the body's wait to the frame loop.
-        JobRoutine::Wait wait = job.routine_.TakeWait();
-        if (auto* w = std::get_if<engine::NextFrame>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitForSeconds>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitForRealSeconds>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitForEndOfFrame>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitForFixedUpdate>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitFrames>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitUntil>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::WaitWhile>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::Completion>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::RoutineHandle>(&wait)) {
-            co_await *w;
-        } else if (auto* w = std::get_if<engine::Routine>(&wait)) {
-            co_await *w;
-        } else {
-            co_await engine::NextFrame{};  // a step always ends in a wait; never spin
-        }
+        // Hand exactly the body's wait to the frame loop (a routine it awaits runs to its end).
+        co_await job.routine_.TakeWait();
     }
     if (job.hasClient_) JobManager::RemoveJob(&job);
     job.OnComplete.Invoke(job.jobWasKilled_);

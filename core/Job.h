@@ -1,6 +1,6 @@
 #pragma once
-// A job: one JobRoutine body stepped on the JobManager runner, with what the bare
-// routine lacks: pause, kill (at once or after a real-time delay), a completion
+// A job: one routine body stepped on the JobManager runner a wait at a time
+// (engine::RoutineStepper), with what the bare routine lacks: pause, kill (at once or after a real-time delay), a completion
 // event that tells whether the job was killed, and an optional owner (`Client`)
 // through which every job of one owner can be killed at once.
 //
@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/JobRoutine.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
@@ -34,11 +33,11 @@ public:
     bool WasKilled() const { return jobWasKilled_; }
 
     // Started; first step on the next frame.
-    static std::shared_ptr<Job> Make(JobRoutine routine, const engine::Object* client = nullptr);
+    static std::shared_ptr<Job> Make(engine::Routine routine, const engine::Object* client = nullptr);
     // Started; first step at once, inside this call.
-    static std::shared_ptr<Job> MakeImmediately(JobRoutine routine, const engine::Object* client = nullptr);
+    static std::shared_ptr<Job> MakeImmediately(engine::Routine routine, const engine::Object* client = nullptr);
     // Every option; with shouldStart false it waits for Start or StartAsRoutine.
-    static std::shared_ptr<Job> Make(JobRoutine routine, bool shouldStart, bool startImmediately,
+    static std::shared_ptr<Job> Make(engine::Routine routine, bool shouldStart, bool startImmediately,
                                      const engine::Object* client = nullptr);
 
     // Starts the step routine on the runner. Without a runner (the application is
@@ -63,14 +62,14 @@ public:
     bool WasStarted() const { return !stepHandle_.Empty(); }
 
 private:
-    Job(JobRoutine routine, bool startImmediately, const engine::Object* client);
+    Job(engine::Routine routine, bool startImmediately, const engine::Object* client);
     static engine::Routine DoWork(std::shared_ptr<Job> self);
 
     engine::Handle<engine::Object> client_;
     bool hasClient_ = false;
     bool running_ = false;
     bool paused_ = false;
-    JobRoutine routine_;
+    engine::RoutineStepper routine_;
     bool jobWasKilled_ = false;
     bool startImmediately_ = false;
     engine::RoutineHandle stepHandle_;

@@ -8,12 +8,12 @@ std::shared_ptr<Job> JobUtils::Delay(float delay, Task task) { return Job::Make(
 
 std::shared_ptr<Job> JobUtils::DelayNextFrame(Task task) { return Job::Make(DoTaskNextFrame(std::move(task))); }
 
-JobRoutine JobUtils::DoTask(Task task, float delay) {
+engine::Routine JobUtils::DoTask(Task task, float delay) {
     co_await Yielders::Get(delay);
     if (task) task();
 }
 
-JobRoutine JobUtils::DoTaskNextFrame(Task task) {
+engine::Routine JobUtils::DoTaskNextFrame(Task task) {
     co_await Yielders::EndOfFrame();
     if (task) task();
 }

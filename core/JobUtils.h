@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "core/Job.h"
-#include "core/JobRoutine.h"
 #include "engine/runtime/Routine.h"
 
 class JobUtils {
@@ -18,10 +17,10 @@ public:
     // Runs the task once, at the end of the next frame, whatever the time scale.
     static std::shared_ptr<Job> DelayNextFrame(Task task);
     // Waits for the end of the current frame, then runs the task (for jobs of one's own).
-    static JobRoutine DoTaskNextFrame(Task task);
+    static engine::Routine DoTaskNextFrame(Task task);
 
 private:
-    static JobRoutine DoTask(Task task, float delay);
+    static engine::Routine DoTask(Task task, float delay);
 };
 
 // Waits shared by every routine: one scaled-time wait per distinct duration for

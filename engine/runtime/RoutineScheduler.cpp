@@ -245,12 +245,27 @@ std::string CurrentExceptionWhat() {
 void Routine::promise_type::unhandled_exception() {
     failed = true;
     const std::string what = CurrentExceptionWhat();
+    if (stepper) {
+        // Its stepper's caller decides what to say.
+        stepper->failed_ = true;
+        stepper->failure_ = what;
+        return;
+    }
     std::string ctx;
     if (entry) {
         entry->stopRequested = true;
         if (entry->owner && entry->owner->gameObject()) ctx = entry->owner->gameObject()->path();
     }
     Log::Exception("[Routine] " + what, ctx);
+}
+
+bool RoutineStepper::Step() {
+    if (routine_.Done() || failed_) return false;
+    pending_ = {};
+    Routine::handle_type top = routine_.handle_.get();
+    top.promise().stepper = this;  // again each step: the stepper may have moved
+    top.resume();
+    return !failed_ && !top.done();
 }
 
 void RoutineHandle::Stop() const {

@@ -16,34 +16,35 @@ using core_test::SceneTest;
 namespace {
 
 // Records one entry per step, waiting a frame between steps.
-JobRoutine Counter(std::vector<int>& log, int steps) {
+engine::Routine Counter(std::vector<int>& log, int steps) {
     for (int i = 0; i < steps; ++i) {
         log.push_back(i);
         co_await engine::NextFrame{};
     }
 }
 
-JobRoutine LongWait(std::vector<int>& log, float seconds) {
+engine::Routine LongWait(std::vector<int>& log, float seconds) {
     log.push_back(0);
     co_await engine::WaitForSeconds{seconds};
     log.push_back(1);
 }
 
-JobRoutine Inner(std::vector<int>& log) {
+engine::Routine Inner(std::vector<int>& log) {
     log.push_back(10);
     co_await engine::NextFrame{};
     log.push_back(11);
 }
 
-JobRoutine Outer(std::vector<int>& log) {
+// Awaits two routines; each is handed to the frame loop and runs to its end.
+engine::Routine Outer(std::vector<int>& log) {
     log.push_back(1);
     co_await Inner(log);
     log.push_back(2);
-    co_await Yielders::WaitForRealSeconds(0.1f);  // an engine routine, run to its end
+    co_await Yielders::WaitForRealSeconds(0.1f);
     log.push_back(3);
 }
 
-JobRoutine Throws(std::vector<int>& log) {
+engine::Routine Throws(std::vector<int>& log) {
     log.push_back(0);
     co_await engine::NextFrame{};
     throw std::runtime_error("broken body");
@@ -147,6 +148,19 @@ TEST_F(Jobs, KillDuringALongWaitFinishesWhenThatWaitIsOver) {
     EXPECT_EQ(log, std::vector<int>{0});
 }
 
+TEST_F(Jobs, KillWhileTheBodyAwaitsARoutineFinishesWhenThatRoutineEnds) {
+    std::vector<int> log;
+    Completions done;
+    auto job = Job::MakeImmediately(Outer(log));
+    done.Watch(*job);
+    job->Pause();
+    job->Kill();  // inside Inner, which is handed over as one wait
+    EXPECT_TRUE(done.seen.empty());
+    Step();
+    EXPECT_EQ(log, (std::vector<int>{1, 10, 11}));  // Inner ran to its end, Outer is not stepped again
+    EXPECT_EQ(done.seen, std::vector<bool>{true});
+}
+
 TEST_F(Jobs, DelayedKillCountsRealTime) {
     std::vector<int> log;
     Completions done;
@@ -227,7 +241,7 @@ TEST_F(Jobs, StopAllRaisesNothingAndEmptiesTheList) {
     EXPECT_EQ(a.size(), 2u);
 }
 
-TEST_F(Jobs, NestedBodiesAndEngineRoutinesAreSteppedInOrder) {
+TEST_F(Jobs, RoutinesABodyAwaitsRunInOrderAsOneWaitEach) {
     std::vector<int> log;
     Completions done;
     auto job = Job::MakeImmediately(Outer(log));
@@ -235,7 +249,7 @@ TEST_F(Jobs, NestedBodiesAndEngineRoutinesAreSteppedInOrder) {
     EXPECT_EQ(log, (std::vector<int>{1, 10}));
     Step();
     EXPECT_EQ(log, (std::vector<int>{1, 10, 11, 2}));
-    job->Pause();  // a pause between steps holds the outer body after the engine routine
+    job->Pause();  // a pause holds the outer body once the routine it awaits has ended
     StepSeconds(0.5);
     EXPECT_EQ(log, (std::vector<int>{1, 10, 11, 2}));
     job->Unpause();

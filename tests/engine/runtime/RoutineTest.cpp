@@ -279,3 +279,47 @@ TEST_F(Routines, CachedWaitsAndAwaitingAStartedRoutine) {
     Step(6);
     EXPECT_EQ(Take(), (Seq{"fifth", "after"}));  // the follower hears it in the same step
 }
+
+TEST_F(Routines, AStepperRunsARoutineAWaitAtATimeAndHandsOverWhatItAwaits) {
+    auto body = []() -> Routine {
+        Mark("body.a");
+        co_await NextFrame{};
+        Mark("body.b");
+        co_await Steps("sub");  // handed over: runs to its end as one wait
+        Mark("body.c");
+    };
+    auto driver = [](RoutineStepper& s) -> Routine {
+        while (s.Step()) {
+            Mark("step");
+            co_await s.TakeWait();
+        }
+    };
+    RoutineStepper stepper(body());
+    host->StartRoutine(driver(stepper));
+    EXPECT_EQ(Take(), (Seq{"body.a", "step"}));
+    Step();
+    EXPECT_EQ(Take(), (Seq{"body.b", "step", "sub.begin"}));
+    Step();
+    EXPECT_EQ(Take(), (Seq{"sub.frame2"}));
+    Step();
+    EXPECT_EQ(Take(), (Seq{"sub.frame3", "body.c"}));
+    EXPECT_TRUE(stepper.Done());
+    EXPECT_FALSE(stepper.Failed());
+    EXPECT_EQ(host->RunningRoutineCount(), 0);
+
+    // A wait taken while none is pending waits a frame; a throw ends the routine
+    // and is left to the stepper's caller to report.
+    auto broken = []() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("broken body");
+    };
+    RoutineStepper failing(broken());
+    EXPECT_TRUE(failing.TakeWait().Empty());
+    EXPECT_TRUE(failing.Step());
+    EXPECT_FALSE(failing.TakeWait().Empty());
+    EXPECT_FALSE(failing.Step());
+    EXPECT_TRUE(failing.Failed());
+    EXPECT_EQ(failing.Failure(), "broken body");
+    EXPECT_FALSE(failing.Step());
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
