@@ -1,4 +1,5 @@
-// Templates of the battle's dialogs: win, fail, chest, round shop and settings.
+// Templates of the battle's dialogs: win, fail, chest and round shop; the settings
+// dialog the HUD opens is the home screen's.
 #include "battle/BattleScreenArea.h"
 #include "battle/BattleUiSetup.h"
 #include "battle/FailDialog.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/SettingDialog.h"
-#include "ui/LocalizationDialog.h"
 #include "ui/DialogTemplates.h"
 
 using engine::Color;
@@ -222,26 +222,6 @@ GameObject* BuildStoreDialog() {
     return root;
 }
 
-GameObject* BuildSettingDialog() {
-    const Vector2 size{820, 780};
-    DialogFrame f = DialogTemplates::BuildFrame<SettingDialog>(size, "");
-    Localize(f.title, "tag_setting", "Settings");
-    auto* dialog = static_cast<SettingDialog*>(f.dialog);
-    dialog->_quickHide = true;
-    engine::Button* resume =
-        Localize(DialogTemplates::AddButton(f.panel, "BtnContinue", "", {0, 140}, "button_green", {420, 120}),
-                 "tag_continue", "Continue");
-    dialog->_closeButtons.emplace_back(resume);
-    engine::Button* language =
-        Localize(DialogTemplates::AddButton(f.panel, "BtnLanguage", "", {0, -20}, "button_blue", {420, 120}),
-                 "tag_language", "Language");
-    language->onClick.AddListener([] { LocalizationDialog::Open(); });
-    dialog->btnEndRun =
-        Localize(DialogTemplates::AddButton(f.panel, "BtnEndRun", "", {0, -180}, "button_red", {420, 120}),
-                 "tag_end_run", "End run");
-    return f.root;
-}
-
 }  // namespace
 
 void BattleUiSetup::RegisterDialogTemplates() {
@@ -249,5 +229,5 @@ void BattleUiSetup::RegisterDialogTemplates() {
     engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<FailDialog>(), BuildFailDialog);
     engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<GameChestDialog>(), BuildChestDialog);
     engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<InGameGearStoreDialog>(), BuildStoreDialog);
-    engine::Templates::RegisterIfMissing(DialogTemplates::PathOf<SettingDialog>(), BuildSettingDialog);
+    SettingDialog::RegisterTemplate();  // the home screen's settings, opened from the HUD
 }

@@ -1,38 +1,13 @@
 #pragma once
-// The "Home" scene between battles, in its first form: the next level, the three
-// balances, the play button into the battle and the settings. Troop upgrades,
-// talents, missions and the shop join it as their screens are built.
-#include <string>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/Event.h"
-
-namespace engine {
-class Text;
-}
-
-class HomeScreen final : public engine::Component {
-    GF_COMPONENT(HomeScreen, "HomeScreen")
-
+// The "Home" scene between battles: the tab bar with the shop, strengthen, battle
+// and talent tabs, the currency bar, the flight layer, and the home dialogs
+// (settings, missions, lock descriptions). Register() registers the scene builder
+// and the dialog templates once at start-up.
+class HomeScreen {
 public:
     static constexpr const char* SceneName = "Home";
-    // Registers the "Home" scene builder.
+    // Template path of the scene's views.
+    static constexpr const char* ViewsTemplate = "UIPrefabs/HomeUI";
+
     static void Register();
-
-    engine::Handle<engine::Text> levelText;
-    engine::Handle<engine::Text> silverText;
-    engine::Handle<engine::Text> greenText;
-    engine::Handle<engine::Text> diamondText;
-
-    void Refresh();
-    void OnClickPlay();
-    void OnClickSetting();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::Subscription silverSub_, greenSub_, diamondSub_, languageSub_;
 };

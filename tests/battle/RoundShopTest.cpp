@@ -312,7 +312,7 @@ TEST_F(RoundShop, TheSettingsPauseTheBattleUntilTheyClose) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     auto* settings = Dialogs().GetDialog<SettingDialog>();
     ASSERT_TRUE(settings->IsListed());
-    EXPECT_TRUE(settings->btnEndRun->gameObject()->activeSelf());
+    EXPECT_TRUE(settings->_btnEndRun->gameObject()->activeSelf());
     settings->HandleEndRun();  // the leave dialog opens above the settings
     auto* leave = Dialogs().GetDialog<ExitGameDialog>();
     ASSERT_TRUE(leave && leave->IsListed());
@@ -467,7 +467,7 @@ TEST_F(RoundShopInTwoLanguages, TheBattleViewsFollowASwitchMadeInThePausedSettin
         {"reroll", LabelOf(Shop()->btnReroll.get()), "Reroll", "刷新"},
         {"reroll price", TextAt(Shop()->btnReroll.get(), "Price"), "5", "5"},
         {"settings title", TextAt(settings, "Panel/TitleBar/Title"), "Settings", "设置"},
-        {"end run", LabelOf(settings->btnEndRun.get()), "End run", "结束挑战"},
+        {"end run", LabelOf(settings->_btnEndRun.get()), "End run", "结束挑战"},
     };
     const Case leaveLabels[] = {
         {"leave title", TextAt(leave, "Panel/TitleBar/Title"), "End run", "结束挑战"},
