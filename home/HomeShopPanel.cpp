@@ -202,6 +202,12 @@ engine::Routine ShopADStrip::CountDown() {
     }
 }
 
+void ShopADStrip::OnEnable() {
+    ShopStripBase::OnEnable();
+    // A refresh made while the shop was still waking could not start the countdown.
+    if (_item && !_item->CanPurchase() && !countdown_.IsRunning()) countdown_ = StartRoutine(CountDown());
+}
+
 void ShopADStrip::OnDisable() {
     ShopStripBase::OnDisable();
     // The countdown ended with the strip; the next refresh starts a new one.
@@ -256,7 +262,9 @@ void HomeShopPanel::RefreshScrollView() { ScrollTo(1.0f); }
 
 void HomeShopPanel::RefreshScrollViewToBottom() {
     ScrollTo(0.0f);
-    if (gameObject()->activeInHierarchy()) StartRoutine("FreeGoodsGuide", FreeGoodsGuide());
+    if (!gameObject()->activeInHierarchy()) return;
+    StopRoutine("FreeGoodsGuide");
+    StartRoutine("FreeGoodsGuide", FreeGoodsGuide());
 }
 
 void HomeShopPanel::SetScroll(bool isStop) {

@@ -97,6 +97,7 @@ public:
 
 protected:
     void HandleAdPrice() override { GetReward(); }
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
