@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the home screen's content inside the device's safe area and off the
-// strip at the bottom where the banner ad goes: the stretched rect it sits on is
-// inset by the safe-area cut-outs and, at the bottom, by the default banner
-// height, in the canvas units of its canvas. It follows a change of the screen.
+// strip at the bottom where the banner ad goes (the area the battle lays itself
+// out in, too): the stretched rect it sits on is inset to that area, in the
+// canvas units of its canvas. It follows a change of the screen.
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 
@@ -15,14 +15,9 @@ class HomeSafeArea : public engine::Component {
     GF_COMPONENT(HomeSafeArea, "HomeSafeArea")
 
 public:
-    bool reserveBanner = true;
-
-    // The insets for a screen of that pixel size and safe area (origin bottom
-    // left), a banner of bannerPixels, at scaleFactor screen pixels per canvas unit.
-    static HomeInsets Compute(float screenWidth, float screenHeight, const engine::Rect& safeArea, float bannerPixels,
-                              float scaleFactor);
-    // The default banner height in screen pixels on the current device.
-    static float BannerPixels();
+    // The insets that bring a screen of that pixel size down to the area (screen
+    // pixels, origin bottom left), at scaleFactor screen pixels per canvas unit.
+    static HomeInsets Compute(float screenWidth, float screenHeight, const engine::Rect& area, float scaleFactor);
     void Apply();
 
 protected:
@@ -31,5 +26,5 @@ protected:
 
 private:
     float lastWidth_ = -1, lastHeight_ = -1;
-    engine::Rect lastSafeArea_{};
+    engine::Rect lastArea_{};
 };

@@ -93,7 +93,8 @@ engine::Button* BuildCounter(GameObject* bar, const std::string& name, const std
     if (engine::Text* empty = plate->gameObject()->GetComponentInChildren<engine::Text>(true)) empty->raycastTarget = false;
     engine::Image* picture = Picture(plate->gameObject(), "Icon", icon, {-105, 0}, {80, 80});
     flyTarget = picture->transform();
-    count = Label(plate->gameObject(), "Count", "0", 48, {25, 0}, {180, 80}, engine::TextAnchor::MiddleLeft);
+    // The digits start a gap to the right of the icon.
+    count = Label(plate->gameObject(), "Count", "0", 48, {40, 0}, {170, 80}, engine::TextAnchor::MiddleLeft);
     count->SetBold(true);
     return plate;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeScreenTestSupport.h"
+#include "battle/BattleScreenArea.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiQuery.h"
 #include "home/GuideUIItem.h"
@@ -297,7 +298,7 @@ TEST_P(HomeLayout, TheScreenFitsTheSafeAreaAndLeavesTheBannerStripFree) {
     Progress(2, 2);
     LoadHome();
     const engine::Rect safe = engine::Screen::safeArea();
-    const float banner = HomeSafeArea::BannerPixels();
+    const float banner = BattleScreenArea::BannerHeightPixels();
     EXPECT_GE(banner, 150.0f);
     auto rectOf = [](const char* name) {
         const std::optional<engine::Rect> r = engine::UiQuery::ScreenRectOf(engine::UiQuery::FindObject(name));
@@ -328,18 +329,18 @@ INSTANTIATE_TEST_SUITE_P(Devices, HomeLayout, ::testing::Values("phone-1080x1920
 TEST(HomeSafeAreaInsets, TheCutOutsAndTheBannerBecomeCanvasUnits) {
     struct Case {
         float w, h;
-        engine::Rect safe;
-        float banner, scale;
+        engine::Rect area;  // the safe area less the banner strip
+        float scale;
         HomeInsets expected;
     };
     const Case cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}, 150, 1, {0, 150, 0, 0}},
-        {1080, 2340, {0, 132, 1080, 2068}, 150, 1, {0, 282, 0, 140}},
-        {1600, 2560, {0, 0, 1600, 2560}, 180, 1600.0f / 1080.0f, {0, 180 * 1080.0f / 1600.0f, 0, 0}},
-        {1080, 1920, {40, 0, 1000, 1900}, 0, 0, {40, 0, 40, 20}},  // no scale reads as 1
+        {1080, 1920, {0, 150, 1080, 1770}, 1, {0, 150, 0, 0}},
+        {1080, 2340, {0, 282, 1080, 1918}, 1, {0, 282, 0, 140}},
+        {1600, 2560, {0, 180, 1600, 2380}, 1600.0f / 1080.0f, {0, 180 * 1080.0f / 1600.0f, 0, 0}},
+        {1080, 1920, {40, 0, 1000, 1900}, 0, {40, 0, 40, 20}},  // no scale reads as 1
     };
     for (const Case& c : cases) {
-        const HomeInsets in = HomeSafeArea::Compute(c.w, c.h, c.safe, c.banner, c.scale);
+        const HomeInsets in = HomeSafeArea::Compute(c.w, c.h, c.area, c.scale);
         EXPECT_FLOAT_EQ(in.left, c.expected.left);
         EXPECT_FLOAT_EQ(in.bottom, c.expected.bottom);
         EXPECT_FLOAT_EQ(in.right, c.expected.right);
@@ -347,15 +348,13 @@ TEST(HomeSafeAreaInsets, TheCutOutsAndTheBannerBecomeCanvasUnits) {
     }
 }
 
-TEST_F(HomeScreenTest, EachBalanceStandsClearOfItsIcon) {
-    HomeScreen::Register();
-    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(HomeScreen::SceneName));
-    App::Instance().CurrencyModel().SilverCoin.SetValue(70);
-    Frame(2);
-    for (const char* name : {"SilverCoin", "GreenCoin", "Diamond"}) {
+TEST_F(HomeFlights, EachBalanceStandsClearOfItsIcon) {
+    Money().SilverCoin.SetValue(70);
+    LoadHome();
+    for (const char* name : {"CurrencySilver", "CurrencyGreen", "CurrencyGem"}) {
         SCOPED_TRACE(name);
-        const auto icon = engine::UiQuery::FindNameRect(std::string("HomeCanvas/") + name + "Icon");
-        const auto number = engine::UiQuery::FindNameRect(std::string("HomeCanvas/") + name);
+        const auto icon = engine::UiQuery::FindNameRect(std::string(name) + "/Icon");
+        const auto number = engine::UiQuery::FindNameRect(std::string(name) + "/Count");
         ASSERT_TRUE(icon && number);
         // Left-aligned digits begin where their rect does: a gap after the icon.
         EXPECT_GE(number->x - icon->xMax(), 16.0f);
