@@ -1,6 +1,8 @@
 // The gearfront executable: sets up the player's data, the clock and the device,
 // registers the game, and runs the frame loop in a window or headless, optionally
 // driven by a script.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -69,8 +71,10 @@ int main(int argc, char** argv) {
     if (std::string reason; !CheckOptionPaths(options, reason)) return Refuse(reason);
     if (!options.headless && !HasDisplay()) options.headless = true;
 
+    // What the game writes is the player's alone: folders 0700, files 0600.
+    ::umask(077);
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
-    if (!Paths::MakeDirectory(Paths::DataDir()))
+    if (!Paths::MakePrivateDirectory(Paths::DataDir()))
         return Refuse("cannot create the data folder " + Paths::DataDir().string());
     Log::SetFile((Paths::DataDir() / "logs" / "gearfront.log").string());
 

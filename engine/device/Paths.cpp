@@ -2,6 +2,9 @@
 
 #include "engine/log/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +36,8 @@ fs::path DefaultDataDir() {
 bool WriteFile(const fs::path& path, const std::vector<std::string>& lines, std::ios::openmode mode) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    // Created private first; the stream then opens what exists.
+    if (const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     std::ofstream out(path, mode | std::ios::binary);
     if (!out) {
         Log::Error("[Paths] cannot write " + path.string());
@@ -79,6 +84,14 @@ bool Paths::MakeDirectory(const fs::path& dir) {
     if (fs::is_directory(dir, ec)) return true;
     Log::Error("[Paths] cannot create folder " + dir.string());
     return false;
+}
+
+bool Paths::MakePrivateDirectory(const fs::path& dir) {
+    if (!MakeDirectory(dir)) return false;
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    if (ec) Log::Warning("[Paths] cannot make folder " + dir.string() + " private: " + ec.message());
+    return true;
 }
 
 bool Paths::FileExists(const fs::path& path) {

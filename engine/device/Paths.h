@@ -18,9 +18,12 @@ public:
 
     // Creates the folder and its parents; true when it exists afterwards.
     static bool MakeDirectory(const std::filesystem::path& dir);
+    // The same for a folder only the player may enter (0700, also when it exists).
+    static bool MakePrivateDirectory(const std::filesystem::path& dir);
     static bool FileExists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);
     // Writes (replacing) or appends lines, each followed by '\n'; creates parent folders.
+    // A new file is private to the player (0600).
     static bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
     static bool AppendLine(const std::filesystem::path& path, const std::string& line);
     static std::vector<std::string> ReadLines(const std::filesystem::path& path);

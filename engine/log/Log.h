@@ -1,6 +1,11 @@
 #pragma once
 // The engine's one logger: every line goes to stdout and, once a file is set,
-// to DATA_DIR/logs/gearfront.log. Listeners (the log console) hear every line.
+// to DATA_DIR/logs/gearfront.log. Listeners (the log console) hear every line as
+// logged; stdout turns rich-text colour tags into terminal colours when it is a
+// terminal and strips them otherwise, and the file strips them. The file is private
+// to the player (0600) and rotates: past its size limit it becomes gearfront.log.1,
+// the older ones move up a number, and the oldest beyond the kept count is dropped.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,8 +26,13 @@ public:
     static void Exception(std::string_view message, std::string_view context = {});
     static void Write(LogType type, std::string_view message, std::string_view context = {});
 
-    // Opens (appending) the log file; creates parent folders. Empty path closes it.
+    static constexpr std::uint64_t kDefaultMaxFileBytes = 4u << 20;  // 4 MiB a file
+    static constexpr int kDefaultKeptFiles = 3;                       // .1 to .3 beside the current one
+
+    // Opens (appending) the log file; creates a missing parent folder (0700). Empty path closes it.
     static bool SetFile(const std::string& path);
+    // The size at which the file rotates and how many older files are kept.
+    static void SetFileLimits(std::uint64_t maxBytes, int keptFiles);
     // Mutes stdout (tests that expect errors keep their output readable).
     static void SetConsoleEnabled(bool enabled);
 

@@ -5,7 +5,10 @@
 #include "engine/device/Paths.h"
 #include "engine/log/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
@@ -147,6 +150,12 @@ bool OpenLocked(Store& store, const fs::path& file) {
     store.Close();
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    // The store is the player's alone: made 0600 before SQLite opens it (its -wal and
+    // -shm files take the same mode), and an older store is brought to 0600 too.
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
     std::string error;
     int code = SQLITE_OK;
     if (OpenStore(store, file.string(), false, error, &code)) return true;

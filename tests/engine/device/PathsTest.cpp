@@ -61,6 +61,27 @@ TEST_F(PathsTest, ResourcesDirDefaultsToTheBuiltInFolder) {
     EXPECT_EQ(Paths::ResourcesDir(), fs::path(GEARFRONT_RESOURCES_DIR));
 }
 
+unsigned Mode(const fs::path& path) {
+    std::error_code ec;
+    return static_cast<unsigned>(fs::status(path, ec).permissions() & fs::perms::all);
+}
+
+TEST_F(PathsTest, ThePlayersFoldersAndFilesArePrivate) {
+    const fs::path data = dir_ / "data";
+    ASSERT_TRUE(Paths::MakePrivateDirectory(data));
+    EXPECT_EQ(Mode(data), 0700u);
+    // A folder an older build made readable by everyone is closed up.
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(Paths::MakePrivateDirectory(data));
+    EXPECT_EQ(Mode(data), 0700u);
+
+    ASSERT_TRUE(Paths::AppendLine(data / "sdk" / "records.jsonl", "{}"));
+    ASSERT_TRUE(Paths::WriteLines(data / "list.txt", {"a"}));
+    EXPECT_EQ(Mode(data / "sdk" / "records.jsonl"), 0600u);
+    EXPECT_EQ(Mode(data / "list.txt"), 0600u);
+}
+
 TEST_F(PathsTest, FileHelpers) {
     const fs::path nested = dir_ / "a/b/c";
     EXPECT_TRUE(Paths::MakeDirectory(nested));

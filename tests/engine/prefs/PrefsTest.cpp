@@ -57,6 +57,23 @@ TEST_F(PrefsFileTest, ValuesSurviveCloseAndReopen) {
     EXPECT_EQ(Prefs::FilePath(), file_);
 }
 
+TEST_F(PrefsFileTest, TheStoreFilesArePrivate) {
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("k", 1);
+    auto mode = [](const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions() & fs::perms::all); };
+    EXPECT_EQ(mode(file_), 0600u);
+    fs::path wal = file_;
+    wal += "-wal";
+    ASSERT_TRUE(fs::exists(wal));
+    EXPECT_EQ(mode(wal), 0600u);
+    // An older store readable by everyone is brought to 0600 when it is opened.
+    Prefs::Close();
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    Reopen();
+    EXPECT_EQ(mode(file_), 0600u);
+    EXPECT_EQ(Prefs::GetInt("k"), 1);
+}
+
 TEST_F(PrefsFileTest, EverySetIsCommittedAtOnce) {
     ASSERT_TRUE(Prefs::Open(file_));
     Prefs::SetInt("coins", 42);
