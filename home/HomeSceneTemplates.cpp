@@ -228,27 +228,21 @@ HomeBottomEntry* BuildEntry(GameObject* bar, int index, HomeBottomPanel& tabs, T
     lock->gameObject()->SetActive(false);
     entry->lockPanel = lock->gameObject();
 
+    // The gated tabs: the lock takes the tap, and the tab's icon is where its unlock popup flies.
+    auto gate = [&](engine::Handle<engine::Button>& lockButton, engine::Handle<GameObject>& popupIcon,
+                    engine::Handle<engine::Transform>& popupTarget) {
+        lockButton = lock->gameObject()->AddComponent<engine::Button>();
+        lockButton->SetTargetGraphic(lock);
+        popupIcon = icon->gameObject();
+        popupTarget = icon->transform();
+    };
     switch (index) {
-        case HomeBottomPanel::ShopIndex: {
-            engine::Button* lockButton = lock->gameObject()->AddComponent<engine::Button>();
-            lockButton->SetTargetGraphic(lock);
-            tabs.shopLockBtn = lockButton;
-            tabs.shopIcon = icon->gameObject();
-            tabs.shopTs = icon->transform();
-            break;
-        }
-        case HomeBottomPanel::StrengthenIndex:
-            tabs.Panel2RedPoint = RedPoint(go, {80, 70});
-            break;
-        case HomeBottomPanel::TalentIndex: {
+        case HomeBottomPanel::ShopIndex: gate(tabs.shopLockBtn, tabs.shopIcon, tabs.shopTs); break;
+        case HomeBottomPanel::StrengthenIndex: tabs.Panel2RedPoint = RedPoint(go, {80, 70}); break;
+        case HomeBottomPanel::TalentIndex:
             tabs.Panel4RedPoint = RedPoint(go, {80, 70});
-            engine::Button* lockButton = lock->gameObject()->AddComponent<engine::Button>();
-            lockButton->SetTargetGraphic(lock);
-            tabs.skillLockBtn = lockButton;
-            tabs.skillIcon = icon->gameObject();
-            tabs.skillTs = icon->transform();
+            gate(tabs.skillLockBtn, tabs.skillIcon, tabs.skillTs);
             break;
-        }
         default: break;
     }
 
