@@ -1,150 +1,164 @@
-// One frame of a running battle, no window: the scene "Game" with all 24 board
-// slots filled (power, soldier and number gears turning on the fixed step), 60
-// soldiers and 60 enemies on the lane walking, targeting and fighting, about 40
-// unit projectiles (arrows and bullets) in flight, the physics step with its
-// contacts, and the draw list of the frame.
+// The crowded battle (BattleBenchScene.h) and the limits it is measured against.
+//
+// - BM_BattleFrame/N: one frame (logic, physics, draw list) with N times the
+//   units (60 a side at 1), everybody held alive and the gears not spawning, so
+//   the work stays the same from frame to frame. Linear growth is N times /1.
+// - BM_BattleFramePlay: the frame at scale 1 as in play: deaths, gear spawning.
+// - BM_BattleBox2DStep/N: a bare Box2D step of the same frame's own bodies (a
+//   copy of the world: bodies, fixtures, velocities, the layer filter; no
+//   engine in between), the floor the frame's physics cannot go below.
+// - BM_BattlePhysicsStep/N: the engine's fixed physics step of the same frame
+//   (transforms pushed and pulled, the step, contact pairs and their callbacks):
+//   the glue's cost is its ratio to the bare step.
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <box2d/box2d.h>
 
-#include "battle/ActorModel.h"
-#include "battle/BattleWeaponSetup.h"
-#include "battle/InGameManager.h"
-#include "battle/InGameSystem.h"
-#include "core/App.h"
-#include "engine/clock/Clock.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Random.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/SceneManager.h"
+#include <memory>
+
+#include "bench/BattleBenchScene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 
-constexpr int kUnitsPerSide = 60;
-constexpr int kProjectiles = 40;
+constexpr float kFixedStep = 0.02f;
 
-InGameSystem& Game() { return App::Instance().GetSystem<InGameSystem>(); }
-
-// Gears on every slot: a power gear in every third column, soldier and number
-// gears between them. Spawning is switched off (rate 0) so the counts stay put.
-void FillBoard(InGameManager& manager) {
-    auto& m = Game().NowLevelModel();
-    for (const auto& h : m.gearItems)
-        if (GearItem* g = h.get()) engine::Object::Destroy(g->gameObject());
-    m.gearItems.clear();
-    for (int r = 0; r < GameConst::mapRows; ++r)
-        for (int c = 0; c < GameConst::mapCols; ++c) {
-            const int id = c % 3 == 0 ? 100 : (c % 3 == 1 ? 201 : 300 + r % 3);
-            manager.CreateGearInLevel(*Game().FindPlaceItem({r, c}), id);
-        }
-    Game().InvalidateConnectionCache();
-    Game().RefreshConnectPowerGearInfo();
-    for (const auto& h : m.gearItems)
-        if (GearItem* g = h.get()) g->Model()->rate = 0.0f;
+void BM_BattleFrame(benchmark::State& state) {
+    bench::BattleBenchScene scene(static_cast<int>(state.range(0)), bench::BattleMode::HeldStill);
+    for (auto _ : state) {
+        scene.Frame();
+        scene.Maintain(state);
+    }
+    scene.Report(state);
 }
+BENCHMARK(BM_BattleFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
-// Units standing on the lane, soldiers on the left half and enemies on the right,
-// so that the middle ones fight and the others walk. Nobody falls: they cannot die.
-void SeatUnits(InGameManager& manager) {
-    auto& m = Game().NowLevelModel();
-    for (auto* list : {&m.soliderItems, &m.enemyItems}) {
-        for (const auto& h : *list)
-            if (ActorBaseItem* u = h.get()) engine::Object::Destroy(u->gameObject());
-        list->clear();
+void BM_BattleFramePlay(benchmark::State& state) {
+    bench::BattleBenchScene scene(1, bench::BattleMode::AsInPlay);
+    for (auto _ : state) {
+        scene.Frame();
+        scene.Maintain(state);
     }
-    for (int i = 0; i < kUnitsPerSide; ++i) {
-        const float t = static_cast<float>(i) / kUnitsPerSide;
-        if (SoliderItem* s = manager.CreateSolider(1000, {-4.8f + 4.5f * t, -3.85f, 0.0f})) s->Model()->HP = 1e9f;
-        if (EnemyItem* e = manager.CreateEnemy(1001)) {
-            e->transform()->SetPosition({0.3f + 4.5f * t, -3.85f, 0.0f});
-            e->Model()->HP = 1e9f;
-        }
-    }
+    scene.Report(state);
 }
+BENCHMARK(BM_BattleFramePlay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// Shooters standing off the lane's left end: an archer (arrows on an arc) and a
-// gunner (bullets flying level), both allowed to aim at every enemy.
-struct Shooters {
-    SoliderModel archer{2000, ActorType::Solider};
-    SoliderModel gunner{1000, ActorType::Solider};
-    int launched = 0;
+// A plain Box2D world holding a copy of every body and fixture of the game's
+// world, colliding by the same layer matrix.
+class BareWorld {
+public:
+    explicit BareWorld(b2World& source) : world_(source.GetGravity()) {
+        world_.SetContactFilter(&filter_);
+        for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) Copy(*b);
+    }
+    void Step() { world_.Step(kFixedStep, 8, 3); }
+    int bodies() const { return world_.GetBodyCount(); }
+    int contacts() const { return world_.GetContactCount(); }
 
-    // Launches projectiles at the enemies in turn until `kProjectiles` are in flight.
-    void TopUp(InGameManager& manager) {
-        std::vector<ActorBaseItem*> targets;
-        for (const auto& h : Game().NowLevelModel().enemyItems)
-            if (ActorBaseItem* e = h.get()) targets.push_back(e);
-        if (targets.empty()) return;
-        archer.canAttackActors.assign(targets.begin(), targets.end());
-        gunner.canAttackActors.assign(targets.begin(), targets.end());
-        for (int n = InFlight(manager); n < kProjectiles; ++n, ++launched) {
-            const ActorModel& shooter = launched % 2 == 0 ? static_cast<const ActorModel&>(archer) : gunner;
-            Game().onActorRangedWeaponAttack.Invoke(shooter, {-5.0f, -3.2f, 0.0f},
-                                                    targets[static_cast<size_t>(launched) % targets.size()]);
+private:
+    // Fixture user data: the layer of the collider it copies.
+    struct LayerFilter final : b2ContactFilter {
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+            const auto la = static_cast<int>(a->GetUserData().pointer), lb = static_cast<int>(b->GetUserData().pointer);
+            return ((engine::Physics2D::GetLayerCollisionMask(la) >> lb) & 1u) != 0;
+        }
+    };
+
+    void Copy(b2Body& b) {
+        b2BodyDef def;
+        def.type = b.GetType();
+        def.position = b.GetPosition();
+        def.angle = b.GetAngle();
+        def.linearVelocity = b.GetLinearVelocity();
+        def.angularVelocity = b.GetAngularVelocity();
+        def.linearDamping = b.GetLinearDamping();
+        def.angularDamping = b.GetAngularDamping();
+        def.gravityScale = b.GetGravityScale();
+        def.fixedRotation = b.IsFixedRotation();
+        def.bullet = b.IsBullet();
+        def.awake = b.IsAwake();
+        def.enabled = b.IsEnabled();
+        def.allowSleep = b.IsSleepingAllowed();
+        b2Body* copy = world_.CreateBody(&def);
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            const auto* c = reinterpret_cast<const engine::Collider2D*>(f->GetUserData().pointer);
+            fd.userData.pointer = static_cast<uintptr_t>(c && c->gameObject() ? c->gameObject()->layer() : 0);
+            copy->CreateFixture(&fd);
+        }
+        if (b.GetType() == b2_dynamicBody) {
+            b2MassData mass;
+            b.GetMassData(&mass);
+            copy->SetMassData(&mass);
         }
     }
-    static int InFlight(InGameManager& manager) {
-        engine::Transform* root = manager.actorWeaponRoot.get();
-        return root ? root->childCount() : 0;
-    }
+
+    b2World world_;
+    LayerFilter filter_;
 };
 
-}  // namespace
-
-static void BM_BattleFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::Application::Shutdown();
-    engine::Prefs::OpenInMemory();
-    engine::Clock::UseVirtual("2026-03-10 10:00:00");
-    engine::Random::Seed(5);
-    engine::AppConfig config;
-    config.headless = true;
-    config.firstScene = "Loading";
-    engine::SceneManager::Register("Loading", [] {});
-    engine::Application::Init(config);
-    App::Instance();
-    BattleWeaponSetup::Register();  // the projectile views
-    RegisterInGameScene();
-    engine::SceneManager::LoadSceneNow("Game");
-    engine::Application::StepFrames(15, 1.0 / 60.0);  // the shop opens
-    InGameManager& manager = *InGameManager::Instance();
-    FillBoard(manager);
-    Game().HandleLevelRoundBegin();
-    SeatUnits(manager);
-    engine::Application::StepFrames(60, 1.0 / 60.0);  // everyone lands and walks
-    Shooters shooters;
-    shooters.TopUp(manager);
-    int frames = 0;
-    double inFlight = 0.0;
+void BM_BattleBox2DStep(benchmark::State& state) {
+    bench::BattleBenchScene scene(static_cast<int>(state.range(0)), bench::BattleMode::HeldStill);
+    b2World& source = *engine::PhysicsWorld::Instance().world();
+    auto bare = std::make_unique<BareWorld>(source);
+    int steps = 0;
+    double contacts = 0;
     for (auto _ : state) {
-        engine::Application::StepFrame(1.0 / 60.0);
-        benchmark::DoNotOptimize(engine::RenderSystem::BuildFrame());
-        inFlight += Shooters::InFlight(manager);
-        // Every 5 s of game time the lane is seated again, so walkers stay on screen;
-        // every other frame the projectiles that landed are replaced.
-        if (++frames % 300 == 0) {
+        bare->Step();
+        contacts += bare->contacts();
+        // The copy's units walk on at their last velocity: start again from the
+        // game's world every second of game time so the crowd stays as it is.
+        if (++steps % 50 == 0) {
             state.PauseTiming();
-            SeatUnits(manager);
-            engine::Application::StepFrames(60, 1.0 / 60.0);
-            shooters.TopUp(manager);
-            state.ResumeTiming();
-        } else if (frames % 2 == 0) {
-            state.PauseTiming();
-            shooters.TopUp(manager);
+            bare = std::make_unique<BareWorld>(source);
             state.ResumeTiming();
         }
     }
-    state.counters["projectiles"] = frames > 0 ? inFlight / frames : 0.0;
-    state.counters["soldiers"] = static_cast<double>(Game().NowLevelModel().soliderItems.size());
-    state.counters["enemies"] = static_cast<double>(Game().NowLevelModel().enemyItems.size());
-    state.counters["gears"] = static_cast<double>(Game().NowLevelModel().gearItems.size());
-    if (App::IsCreated()) App::Instance().Dispose();
-    engine::Application::Shutdown();
-    engine::Prefs::Close();
-    engine::Clock::UseReal();
-    engine::Log::SetConsoleEnabled(true);
+    state.counters["bodies"] = bare->bodies();
+    state.counters["contacts"] = steps > 0 ? contacts / steps : 0.0;
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_BattleBox2DStep)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+
+void BM_BattlePhysicsStep(benchmark::State& state) {
+    bench::BattleBenchScene scene(static_cast<int>(state.range(0)), bench::BattleMode::HeldStill);
+    for (auto _ : state) {
+        engine::Physics2D::Simulate(kFixedStep);
+        // Between steps the game runs its frames as usual (walking, attacks), so
+        // every measured step sees the bodies as a frame leaves them.
+        state.PauseTiming();
+        scene.Frame();
+        scene.Maintain(state, false);
+        state.ResumeTiming();
+    }
+    scene.Report(state);
+}
+BENCHMARK(BM_BattlePhysicsStep)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+
+}  // namespace

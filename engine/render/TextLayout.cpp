@@ -424,6 +424,8 @@ void TextLayout::TrimCache() {
         it = it->second.lastUse < cut ? cache.entries.erase(it) : std::next(it);
 }
 
+void TextLayout::ClearCache() { Runs().entries.clear(); }
+
 void TextLayout::Emit(DrawList& list, const TextLayoutResult& layout, const Affine2D& map, Color tint,
                       const ClipRect& clip, float renderScale) {
     for (const TextRun& r : layout.runs) {

@@ -78,6 +78,8 @@ public:
     // White glyph image of one run (cached).
     static TexturePtr RunTexture(const std::string& text, FontFace face, int size, bool bold);
     static void TrimCache();
+    // Forgets every cached run (a cold start in benchmarks and tests).
+    static void ClearCache();
 };
 
 }  // namespace engine

@@ -162,6 +162,8 @@ int Application::Run(int maxFrames) {
         last = now;
         StepFrame(std::clamp(dt, 0.001, 0.333));
     }
+    Log::Info("[App] " + std::to_string(Time::frameCount()) + " frames run, " +
+              std::to_string(Time::unscaledTime()) + " s of frame time");
     Shutdown();
     return 0;
 }
