@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "home/GoodsConfig.h"
 #include "home/GuideUIItem.h"
+#include "home/GuideUIDialog.h"
 #include "home/GuideUISystem.h"
 #include "home/HomePopups.h"
 #include "home/HomeShopPanel.h"
@@ -70,6 +71,7 @@ bool HomeBottomPanel::IsEntryUnlocked(int index) {
 }
 
 void HomeBottomPanel::HandleAwake() {
+    GuideUIDialog::Install();
     UpdateTalentRedPoint();
     UpdateWeaponRedPoint();
     UpdateSoliderRedPoint();

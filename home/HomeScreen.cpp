@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "home/GuideUIDialog.h"
 #include "home/HomePopups.h"
 #include "home/HomeTemplates.h"
 #include "home/MissionDialog.h"
@@ -11,6 +12,7 @@ void HomeScreen::Register() {
     SettingDialog::RegisterTemplate();
     MissionDialog::RegisterTemplate();
     FunctionUnlockDescDialog::RegisterTemplate();
+    GuideUIDialog::RegisterTemplate();
     engine::Templates::RegisterIfMissing(ViewsTemplate, home_ui::BuildHomeViews);
     if (engine::SceneManager::HasScene(SceneName)) return;
     engine::SceneManager::Register(SceneName, [] { engine::Templates::Instantiate(ViewsTemplate); });

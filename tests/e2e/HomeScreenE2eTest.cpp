@@ -30,13 +30,14 @@ std::string IntKey(const std::string& key) { return "PersistenceData_System.Int3
 std::string BoolKey(const std::string& key) { return "PersistenceData_System.Boolean_" + key; }
 std::string StringKey(const std::string& key) { return "PersistenceData_System.String_" + key; }
 
-// The stored state of a player past the tutorial at chapter 2 level 2 with 100
-// gems, today's missions drawn with the first one done.
+// The stored state of a player past the tutorial and the home guide at chapter 2
+// level 2 with 100 gems, today's missions drawn with the first one done.
 void PrepareDataFolder(const fs::path& dir) {
     engine::Prefs::Open(dir / "prefs.sqlite");
     engine::Prefs::SetInt(BoolKey("InGameGuideSystem_firstLevelGuideFinish"), 1);
     engine::Prefs::SetInt(IntKey("InGameSystem_UnlockChapter"), 2);
     engine::Prefs::SetInt(IntKey("InGameSystem_UnlockLevel"), 2);
+    engine::Prefs::SetInt(IntKey("GuideUISystem_GuideID"), 15);
     engine::Prefs::SetInt(IntKey("AppCurrencyModel_Diamond"), 100);
     engine::Prefs::SetString(StringKey("OnlineTimeManager_lastDailyRefreshDate"), "2026-03-10");
     const int rows[] = {101, 102, 103, 104, 105};
