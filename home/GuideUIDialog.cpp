@@ -70,7 +70,6 @@ GameObject* BuildGuideUIDialog() {
     dialog->hollowManager = hollow;
 
     engine::Image* hand = home_ui::Picture(root, "Hand", "guide_hand", {0, 0}, {140, 140});
-    home_ui::Label(hand->gameObject(), "Pointer", "\xE2\x98\x9D", 96, {0, 0}, {140, 140});
     dialog->handPanel = hand->gameObject();
     root->SetActive(false);
     return root;

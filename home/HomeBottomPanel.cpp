@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "home/GoodsConfig.h"
 #include "home/GuideUIItem.h"
+#include "home/FunctionUnlockDialog.h"
 #include "home/GuideUIDialog.h"
 #include "home/GuideUISystem.h"
 #include "home/HomePopups.h"
@@ -72,6 +73,7 @@ bool HomeBottomPanel::IsEntryUnlocked(int index) {
 
 void HomeBottomPanel::HandleAwake() {
     GuideUIDialog::Install();
+    FunctionUnlockDialog::Install(*this);
     UpdateTalentRedPoint();
     UpdateWeaponRedPoint();
     UpdateSoliderRedPoint();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "home/FunctionUnlockDialog.h"
 #include "home/GuideUIDialog.h"
 #include "home/HomePopups.h"
 #include "home/HomeTemplates.h"
@@ -13,6 +14,7 @@ void HomeScreen::Register() {
     MissionDialog::RegisterTemplate();
     FunctionUnlockDescDialog::RegisterTemplate();
     GuideUIDialog::RegisterTemplate();
+    FunctionUnlockDialog::RegisterTemplates();
     engine::Templates::RegisterIfMissing(ViewsTemplate, home_ui::BuildHomeViews);
     if (engine::SceneManager::HasScene(SceneName)) return;
     engine::SceneManager::Register(SceneName, [] { engine::Templates::Instantiate(ViewsTemplate); });

@@ -7,6 +7,7 @@
 #include "HomeScreenTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
+#include "home/FunctionUnlockDialog.h"
 #include "home/GuideUIDialog.h"
 #include "home/GuideUIItem.h"
 #include "home/GuideUISystem.h"
@@ -129,6 +130,37 @@ TEST_F(GuideOverlay, HidingTheTargetsRootClosesTheOverlayAndTheChainStops) {
     EXPECT_FALSE(Overlay()->IsListed());
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(Guide().GuideID().Value(), 13);
+}
+
+TEST_F(GuideOverlay, TheTalentPopupShowsItsIconFliesToTheTabAndThenStepSevenShows) {
+    Progress(1, 4);
+    Guide().GuideID().SetValue(7);
+    LoadHome();
+    Run(0.5);
+    FunctionUnlockDialog* popup = Dialogs().GetDialog<FunctionUnlockDialog>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsListed());
+    EXPECT_EQ(TextOf(popup->textTitle), "SKILL");
+    EXPECT_TRUE(Shown(popup->contentObj));
+    EXPECT_FALSE(Overlay() && Overlay()->IsListed());
+    Run(1.1);  // the content hides, the icon flies
+    EXPECT_FALSE(Shown(popup->contentObj));
+    Run(1.0);
+    EXPECT_FALSE(popup->IsListed());
+    ASSERT_TRUE(Overlay()->IsListed());
+    EXPECT_EQ(Overlay()->nowGuideUIItem->guideType, GuideUIType::ClickTalentPanel);
+    EXPECT_EQ(Guide().GuideID().Value(), 8);
+}
+
+TEST_F(GuideOverlay, LeavingTheScreenDuringThePopupRunsNothingLater) {
+    Progress(1, 4);
+    Guide().GuideID().SetValue(7);
+    LoadHome();
+    Run(0.5);
+    ASSERT_TRUE(Dialogs().GetDialog<FunctionUnlockDialog>()->IsListed());
+    Dialogs().HideAllDialog();
+    Run(3.0);
+    EXPECT_EQ(Guide().GuideID().Value(), 7);  // resumes at the next check
 }
 
 }  // namespace
