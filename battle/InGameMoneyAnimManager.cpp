@@ -14,7 +14,7 @@ int InGameMoneyAnimManager::IconCount(int num) {
 void InGameMoneyAnimManager::OnEnable() {
     engine::Handle<InGameMoneyAnimManager> self(this);
     moneySub_ = App::Instance().GetSystem<InGameSystem>().onShowAddInGameMoneyAnim.Add(
-        [self](engine::Handle<engine::Transform> from, int num, std::function<void()> onCompleted) {
+        [self](engine::Handle<const engine::Transform> from, int num, std::function<void()> onCompleted) {
             if (InGameMoneyAnimManager* m = self.get())
                 m->HandleMoneyAnim(std::move(from), num, std::move(onCompleted));
             else if (onCompleted)
@@ -24,7 +24,7 @@ void InGameMoneyAnimManager::OnEnable() {
 
 void InGameMoneyAnimManager::OnDisable() { moneySub_.Reset(); }
 
-void InGameMoneyAnimManager::HandleMoneyAnim(engine::Handle<engine::Transform> fromPoint, int num,
+void InGameMoneyAnimManager::HandleMoneyAnim(engine::Handle<const engine::Transform> fromPoint, int num,
                                              std::function<void()> onCompleted) {
     const engine::Transform* origin = fromPoint.get() ? fromPoint.get() : animFromDefaultPoint.get();
     ItemFlyAnim* anim = ItemFlyAnim::Instance();

@@ -19,7 +19,7 @@ public:
     engine::Handle<engine::Transform> animToPoint;
     engine::Handle<engine::Transform> animFromDefaultPoint;
 
-    void HandleMoneyAnim(engine::Handle<engine::Transform> fromPoint, int num, std::function<void()> onCompleted);
+    void HandleMoneyAnim(engine::Handle<const engine::Transform> fromPoint, int num, std::function<void()> onCompleted);
     // Icons for an amount: 1 below 2, 10 above 10, the amount otherwise.
     static int IconCount(int num);
 

@@ -87,7 +87,7 @@ public:
     engine::Event<> onInGameMoneyChange;
     engine::Event<const ActorBaseModel&, engine::Vector3, ActorBaseItem*> onActorRangedWeaponAttack;
     // Start transform (or none), amount, completion that credits the money (run it once).
-    engine::Event<engine::Handle<engine::Transform>, int, std::function<void()>> onShowAddInGameMoneyAnim;
+    engine::Event<engine::Handle<const engine::Transform>, int, std::function<void()>> onShowAddInGameMoneyAnim;
     engine::Event<float> onGenerateBossWheelWeapon;  // attack power
     engine::Event<GearWeaponType, engine::Vector3> onShowGearWeaponAttackEffect;
     engine::Event<int, engine::Vector3, DamageDir> onShowDamageNum;
@@ -256,7 +256,7 @@ private:
 
     std::unique_ptr<InGameNowLevelModel> nowLevelModel_;
     std::unique_ptr<InGameHooks> hooks_;
-    std::unordered_map<engine::Handle<GearItem>, int> gearPowerConnectionCache;
+    std::unordered_map<engine::Handle<const GearItem>, int> gearPowerConnectionCache;
     bool connectionCacheValid = false;
     int64_t _lastTimeSpentCountStart = 0;  // UTC milliseconds
     bool _isTimeSpentCounterValid = false;

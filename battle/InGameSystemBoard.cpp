@@ -195,7 +195,7 @@ int InGameSystem::GetConnectPowerGearCount(const GearItem* gearItem) const {
 
 int InGameSystem::GetConnectPowerGearCountCached(const GearItem* gearItem) {
     if (!gearItem || !gearItem->Model() || IsPower(gearItem)) return 0;
-    const engine::Handle<GearItem> key(gearItem);
+    const engine::Handle<const GearItem> key(gearItem);
     if (connectionCacheValid)
         if (auto it = gearPowerConnectionCache.find(key); it != gearPowerConnectionCache.end()) return it->second;
     const int count = GetConnectPowerGearCount(gearItem);

@@ -24,7 +24,7 @@ void InGameSystem::ChangeInGameMoney(int value) {
 }
 
 void InGameSystem::HandleAddGameMoney(const engine::Transform* beginPoint, int value) {
-    onShowAddInGameMoneyAnim.Invoke(engine::Handle<engine::Transform>(beginPoint), value, [this, value] {
+    onShowAddInGameMoneyAnim.Invoke(engine::Handle<const engine::Transform>(beginPoint), value, [this, value] {
         hooks_->PlaySound(BattleSound::GetCoin);
         ChangeInGameMoney(value);
     });
@@ -32,7 +32,7 @@ void InGameSystem::HandleAddGameMoney(const engine::Transform* beginPoint, int v
 
 void InGameSystem::ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int value,
                                         std::function<void()> callBack) {
-    onShowAddInGameMoneyAnim.Invoke(engine::Handle<engine::Transform>(beginPoint), value, std::move(callBack));
+    onShowAddInGameMoneyAnim.Invoke(engine::Handle<const engine::Transform>(beginPoint), value, std::move(callBack));
 }
 
 bool InGameSystem::CanRecycleGear(const GearItem* gearItem) const {

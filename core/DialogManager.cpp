@@ -33,7 +33,7 @@ bool DialogManager::IsListed(const Dialog* dialog) {
                        [dialog](const engine::Handle<Dialog>& h) { return h.get() == dialog; });
 }
 
-void DialogManager::AddToList(const Dialog* dialog) {
+void DialogManager::AddToList(Dialog* dialog) {
     PruneList();
     if (dialog && !IsListed(dialog)) ListActiveDialog.emplace_back(dialog);
 }

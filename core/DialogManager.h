@@ -62,7 +62,7 @@ public:
     // Raises the counter and gives the order of a new activation.
     int NextSortingOrder(bool topside);
     static bool IsListed(const Dialog* dialog);
-    static void AddToList(const Dialog* dialog);
+    static void AddToList(Dialog* dialog);
     static void RemoveFromList(const Dialog* dialog);
     // Drops destroyed dialogs and puts the counter back when none is listed.
     void AfterListChanged();

@@ -9,7 +9,7 @@
 Job::Job(engine::Routine routine, bool startImmediately, const engine::Object* client)
     : routine_(std::move(routine)), startImmediately_(startImmediately) {
     if (client != nullptr) {
-        client_ = engine::Handle<engine::Object>(client);
+        client_ = engine::Handle<const engine::Object>(client);
         hasClient_ = true;
     }
 }

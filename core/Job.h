@@ -26,7 +26,7 @@ public:
     engine::Event<bool> OnComplete;
 
     // The owner, or a null handle; reads null once the owner is destroyed.
-    const engine::Handle<engine::Object>& Client() const { return client_; }
+    const engine::Handle<const engine::Object>& Client() const { return client_; }
     bool HasClient() const { return hasClient_; }
     bool Running() const { return running_; }
     bool Paused() const { return paused_; }
@@ -65,7 +65,7 @@ private:
     Job(engine::Routine routine, bool startImmediately, const engine::Object* client);
     static engine::Routine DoWork(std::shared_ptr<Job> self);
 
-    engine::Handle<engine::Object> client_;
+    engine::Handle<const engine::Object> client_;
     bool hasClient_ = false;
     bool running_ = false;
     bool paused_ = false;

@@ -37,6 +37,6 @@ private:
 
     InstantiateCallback OnInstantiate;
     std::vector<engine::Handle<RecyclableObject>> _objectList;
-    engine::Handle<engine::GameObject> _objectToRecycle;
+    engine::Handle<const engine::GameObject> _objectToRecycle;
     engine::Handle<engine::GameObject> _parentObject;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     static Result Ok(T value) {
         Result r;

@@ -29,13 +29,16 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(const T* object) : ctl_(detail::ControlOf(object)) {}
-    Handle(const Handle& o) : ctl_(detail::CloneInProgress() ? detail::RemapForClone(o.ctl_) : o.ctl_) {}
+    // A handle to a const object is a Handle<const T>: it hands out only const.
+    Handle(T* object) : ctl_(detail::ControlOf(object)) {}
+    // Copies made while a tree is cloned, by construction or by assignment alike,
+    // point into the clone where the source pointed into the cloned subtree.
+    Handle(const Handle& o) : ctl_(CopyControl(o.ctl_)) {}
     Handle(Handle&&) noexcept = default;
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& o) : ctl_(detail::CloneInProgress() ? detail::RemapForClone(o.control()) : o.control()) {}
+    Handle(const Handle<U>& o) : ctl_(CopyControl(o.control())) {}
     Handle& operator=(const Handle& o) {
-        ctl_ = o.ctl_;
+        ctl_ = CopyControl(o.ctl_);
         return *this;
     }
     Handle& operator=(Handle&&) noexcept = default;
@@ -69,11 +72,14 @@ public:
     void SetControl(detail::ControlPtr c) { ctl_ = std::move(c); }
 
 private:
+    static detail::ControlPtr CopyControl(const detail::ControlPtr& ctl) {
+        return detail::CloneInProgress() ? detail::RemapForClone(ctl) : ctl;
+    }
     detail::ControlPtr ctl_;
 };
 
 template <class T>
-Handle<T> MakeHandle(const T* p) { return Handle<T>(p); }
+Handle<T> MakeHandle(T* p) { return Handle<T>(p); }
 
 }  // namespace engine
 

@@ -14,10 +14,10 @@ namespace engine {
 
 void TweenCore::SetTarget(const Object* target) {
     hasTarget_ = target != nullptr;
-    target_ = Handle<Object>(target);
-    targetObject_ = Handle<GameObject>();
-    if (auto* c = dynamic_cast<const Component*>(target)) targetObject_ = Handle<GameObject>(c->gameObject());
-    else if (auto* g = dynamic_cast<const GameObject*>(target)) targetObject_ = Handle<GameObject>(g);
+    target_ = Handle<const Object>(target);
+    targetObject_ = Handle<const GameObject>();
+    if (auto* c = dynamic_cast<const Component*>(target)) targetObject_ = Handle<const GameObject>(c->gameObject());
+    else if (auto* g = dynamic_cast<const GameObject*>(target)) targetObject_ = Handle<const GameObject>(g);
 }
 
 void TweenCore::SetLink(const GameObject* object) { SetTarget(object); }

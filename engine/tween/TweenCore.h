@@ -87,8 +87,8 @@ protected:
     bool completed_ = false;
     bool killed_ = false;
     bool hasTarget_ = false;
-    Handle<Object> target_;
-    Handle<GameObject> targetObject_;
+    Handle<const Object> target_;  // identity and liveness only
+    Handle<const GameObject> targetObject_;
     Completion completion_;
 };
 

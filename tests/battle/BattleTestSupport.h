@@ -208,7 +208,7 @@ protected:
     // Money flights land at once.
     void LandMoneyFlightsAtOnce() {
         flightSub_ = Game().onShowAddInGameMoneyAnim.Add(
-            [](engine::Handle<engine::Transform>, int, const std::function<void()>& done) { done(); });
+            [](engine::Handle<const engine::Transform>, int, const std::function<void()>& done) { done(); });
     }
 
     engine::Subscription flightSub_;

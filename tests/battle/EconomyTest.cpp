@@ -24,7 +24,7 @@ TEST_F(Money, EarnedMoneyArrivesWhenItsFlightLands) {
     std::vector<std::function<void()>> flights;
     std::vector<int> amounts;
     auto sub = Game().onShowAddInGameMoneyAnim.Add(
-        [&](engine::Handle<engine::Transform>, int amount, const std::function<void()>& done) {
+        [&](engine::Handle<const engine::Transform>, int amount, const std::function<void()>& done) {
             amounts.push_back(amount);
             flights.push_back(done);
         });
@@ -82,9 +82,9 @@ TEST_F(Selling, SaleFliesMoneyFromTheZoneAndRefreshesRates) {
     Game().RefreshConnectPowerGearInfo();
     GearItem* soldier = Game().FindGearItem({0, 2});
     ASSERT_NEAR(soldier->Model()->rate, 0.4f, 1e-5f);
-    engine::Handle<engine::Transform> from;
+    engine::Handle<const engine::Transform> from;
     auto flight = Game().onShowAddInGameMoneyAnim.Add(
-        [&](engine::Handle<engine::Transform> start, int, const std::function<void()>& done) {
+        [&](engine::Handle<const engine::Transform> start, int, const std::function<void()>& done) {
             from = start;
             done();
         });

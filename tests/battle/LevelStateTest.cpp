@@ -26,7 +26,7 @@ public:
         subs_.push_back(g.onGenerateEnemy.Add([this](int id) { Put("enemy " + std::to_string(id)); }));
         subs_.push_back(g.onInGameMoneyChange.Add([this] { Put("money"); }));
         subs_.push_back(g.onShowAddInGameMoneyAnim.Add(
-            [this](engine::Handle<engine::Transform>, int amount, const std::function<void()>& done) {
+            [this](engine::Handle<const engine::Transform>, int amount, const std::function<void()>& done) {
                 Put("flight " + std::to_string(amount));
                 done();
             }));

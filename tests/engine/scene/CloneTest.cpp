@@ -15,9 +15,32 @@ class Linker : public Component {
     int clonedFrom = 0;
     void OnCloned(const Component& src) override { clonedFrom = static_cast<const Linker&>(src).value; }
 };
+// Copies its reference by assignment in the copy constructor's body.
+class AssigningLinker : public Component {
+    GF_COMPONENT(AssigningLinker, "Test.AssigningLinker")
+
+public:
+    Handle<GameObject> inside;
+    AssigningLinker() = default;
+    AssigningLinker(const AssigningLinker& other) : Component(other) { inside = other.inside; }
+};
 }  // namespace
 
 class Cloning : public EngineTest {};
+
+TEST_F(Cloning, AHandleAssignedDuringACloneIsRemappedLikeACopiedOne) {
+    GameObject* tpl = GameObject::Create("Unit");
+    tpl->SetActive(false);
+    GameObject* gun = GameObject::Create("Gun", tpl);
+    tpl->AddComponent<AssigningLinker>()->inside = gun;
+    GameObject* clone = Object::Instantiate(tpl);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetComponent<AssigningLinker>()->inside.get(), clone->FindChild("Gun"));
+    // Outside a clone an assignment is a plain copy.
+    Handle<GameObject> copy;
+    copy = tpl->GetComponent<AssigningLinker>()->inside;
+    EXPECT_EQ(copy.get(), gun);
+}
 
 TEST_F(Cloning, CloneOfInactiveTemplateRemapsInternalHandlesAndKeepsExternalOnes) {
     GameObject* other = GameObject::Create("other");

@@ -5,6 +5,12 @@ using namespace engine_test;
 
 class Handles : public EngineTest {};
 
+// A const object gives a handle to const: nothing mutable comes out of it.
+static_assert(!std::is_constructible_v<Handle<Recorder>, const Recorder*>);
+static_assert(std::is_same_v<decltype(std::declval<const Handle<const Recorder>&>().get()), const Recorder*>);
+static_assert(std::is_constructible_v<Handle<const Recorder>, const Handle<Recorder>&>);
+static_assert(!std::is_constructible_v<Handle<Recorder>, const Handle<const Recorder>&>);
+
 TEST_F(Handles, IdentityEqualityConversionsAndNullReads) {
     GameObject* o = GameObject::Create("o");
     auto* r = o->AddComponent<Recorder>("r");
