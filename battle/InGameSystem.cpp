@@ -37,6 +37,7 @@ InGameSystem::~InGameSystem() = default;
 void InGameSystem::Init() {
     nowLevelModel_ = std::make_unique<InGameNowLevelModel>();
     BackHomeReleaseRewards.clear();
+    ClampStoredProgress();
 }
 
 void InGameSystem::SetHooks(std::unique_ptr<InGameHooks> hooks) {

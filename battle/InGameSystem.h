@@ -57,6 +57,11 @@ public:
     PersistenceData<int> UnlockLevel{MakeKey("UnlockLevel"), 1};
     // Level id of the last won level.
     PersistenceData<std::string> LatestWinChapterLevel{"LatestWinChapterLevel", ""};
+    // How far past the last level's number the stored level may stand (replays).
+    static constexpr int kMaxReplaysPastTheLastLevel = 1000;
+    // Brings a stored chapter and level that the level table cannot play (0, negative,
+    // beyond the table) into its range, with a logged error. Run at Init.
+    void ClampStoredProgress();
 
     GameLevelState GameState = GameLevelState::Null;
     // Pointer id of the touch that drags a gear, -1 when none.

@@ -6,6 +6,7 @@
 #include "battle/InGameRecyclePanel.h"
 #include "battle/InGameStoreConfig.h"
 #include "battle/InGameSystem.h"
+#include "core/AppCurrencyModel.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Random.h"
 #include "home/ConstDataConfig.h"
@@ -19,7 +20,7 @@ bool Within(int count, int constId) { return ConstDataConfig::GetNumber(constId,
 }  // namespace
 
 void InGameSystem::ChangeInGameMoney(int value) {
-    nowLevelModel_->ingameMoney = std::max(0, nowLevelModel_->ingameMoney + value);
+    nowLevelModel_->ingameMoney = std::max(0, AppCurrencyModel::Saturate(int64_t{nowLevelModel_->ingameMoney} + value));
     onInGameMoneyChange.Invoke();
 }
 

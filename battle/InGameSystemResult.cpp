@@ -6,6 +6,7 @@
 #include "battle/InGameSystem.h"
 #include "battle/LevelConfig.h"
 #include "core/App.h"
+#include "core/Storage.h"
 #include "engine/formats/StringFormat.h"
 #include "engine/log/Log.h"
 #include "home/ConstDataConfig.h"
@@ -93,6 +94,9 @@ void InGameSystem::CheckAfterRoundWin() {
         return;
     }
     ReportGameOver(1, 0, std::nullopt);
+    // The level's results (the win, its rewards, the progress and what the win sets)
+    // land in the store together: a kill at any moment leaves all of them or none.
+    Storage::Batch levelResults;
     LatestWinChapterLevel.SetValue(levelId);
     UnsubscribeHub();
     ChangeState(GameLevelState::Win);

@@ -1,5 +1,6 @@
 #include "battle/RewardClaimHandle.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "battle/InGameSystem.h"
@@ -24,9 +25,8 @@ void RewardClaimHandle::ClaimReward(const RewardData& reward, const std::string&
     int balance = 0;
     if (goods->intID == static_cast<int>(GoodsID::InGameMoney)) {
         game.ChangeInGameMoney(reward.value);
-    } else if (PersistenceData<int>* stored = app.CurrencyModel().GetCurrencyData(goods->intID)) {
-        stored->SetValue(stored->Value() + (isDouble ? 2 * reward.value : reward.value));
-        balance = stored->Value();
+    } else if (const auto sum = app.CurrencyModel().AddCurrency(goods->intID, int64_t{reward.value} * (isDouble ? 2 : 1))) {
+        balance = *sum;  // saturated at the int range
     } else {
         return;
     }

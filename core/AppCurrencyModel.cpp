@@ -6,10 +6,15 @@
 #include "core/App.h"
 #include "home/MissionSystem.h"
 
-namespace {
 // Balances stay within int; a sum past the range saturates instead of wrapping.
-int Saturate(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-}  // namespace
+int AppCurrencyModel::Saturate(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+std::optional<int> AppCurrencyModel::AddCurrency(int goodsId, int64_t amount) {
+    PersistenceData<int>* balance = GetCurrencyData(goodsId);
+    if (!balance) return std::nullopt;
+    balance->SetValue(Saturate(static_cast<int64_t>(balance->Value()) + amount));
+    return balance->Value();
+}
 
 PersistenceData<int>* AppCurrencyModel::GetCurrencyData(int goodsId) {
     switch (goodsId) {

@@ -1,5 +1,7 @@
 #pragma once
-// The three lasting currency balances. Whole numbers; nothing here keeps them above 0.
+// The three lasting currency balances. Whole numbers held within the int range: every
+// change saturates at its ends instead of wrapping; nothing here keeps them above 0.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,11 @@ public:
 
     // The balance of goods id 2, 3 or 4; nullptr for any other id.
     PersistenceData<int>* GetCurrencyData(int goodsId);
+    // Adds to the balance of goods id 2, 3 or 4 (stored, change event raised), saturating;
+    // the new balance, or none (and nothing changed) for any other id.
+    std::optional<int> AddCurrency(int goodsId, int64_t amount);
+    // A sum of a balance and an amount held within the int range.
+    static int Saturate(int64_t value);
     // "common_1", "common_2" or "premium" for 2, 3, 4; none for any other id.
     static std::optional<std::string> GetCurrencyTrackName(int goodsId);
 

@@ -4,9 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/Prefs.h"
+
 class Storage {
 public:
     static Storage& Instance();
+
+    // Sets that land together or not at all while one is alive (a level's rewards,
+    // progress and flags): a kill at any moment leaves all of them or none.
+    using Batch = engine::Prefs::Batch;
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetString(std::string_view key, std::string_view value);

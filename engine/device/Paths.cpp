@@ -89,7 +89,8 @@ bool Paths::MakeDirectory(const fs::path& dir) {
 bool Paths::MakePrivateDirectory(const fs::path& dir) {
     if (!MakeDirectory(dir)) return false;
     std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    // Group and others lose every right; the owner's own rights stay as they are.
+    fs::permissions(dir, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ec);
     if (ec) Log::Warning("[Paths] cannot make folder " + dir.string() + " private: " + ec.message());
     return true;
 }

@@ -18,7 +18,8 @@ public:
 
     // Creates the folder and its parents; true when it exists afterwards.
     static bool MakeDirectory(const std::filesystem::path& dir);
-    // The same for a folder only the player may enter (0700, also when it exists).
+    // The same for a folder only the player may enter (0700 when made; an existing one
+    // loses every right of group and others).
     static bool MakePrivateDirectory(const std::filesystem::path& dir);
     static bool FileExists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);
