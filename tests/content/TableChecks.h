@@ -136,6 +136,13 @@ private:
                     }
                 if (const LevelData* first = levels.GetData(c, l, 1); first && first->levelWinRewardDatas.empty())
                     Fail("LevelConfig", first->id, LevelName(c, l) + " round 1 has no level rewards");
+                // Battle money lasts for the level only: the last round's chest gives something that lasts.
+                if (const LevelData* last = levels.GetData(c, l, static_cast<int>(rounds.size())))
+                    for (const RewardData& w : last->chestRewardDatas)
+                        if (const GoodsData* goods = GoodsConfig::Instance().GetConfigByID(w.id);
+                            goods && goods->intID == static_cast<int>(GoodsID::InGameMoney))
+                            Fail("LevelConfig", last->id,
+                                 LevelName(c, l) + " ends with a chest of battle money, which the level's end throws away");
                 if (!LevelLayoutConfig::Instance().GetData(c, l))
                     FailTable("LevelLayoutConfig", "no row for " + LevelName(c, l));
             }

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "LevelConfig row 1: normal enemy 999 is not in EnemyConfig"},
         BrokenCase{"EmptyRound", "LevelConfig", 0, R"({"normalEnemyCount":0})",
                    "LevelConfig row 1: a normal round with no enemy"},
+        BrokenCase{"LastChestOfBattleMoney", "LevelConfig", 6, R"({"chestRewardDatas":[{"type":0,"id":1,"value":6}]})",
+                   "LevelConfig row 6: level 1-2 ends with a chest of battle money"},
         BrokenCase{"UnknownGoods", "LevelConfig", 0, R"({"levelWinRewardDatas":[{"type":0,"id":9,"value":5}]})",
                    "LevelConfig row 1: level reward names goods 9"},
         BrokenCase{"LayoutOffTheBoard", "LevelLayoutConfig", 0, R"({"layoutInfos":[{"pos":24,"gearID":100}]})",
