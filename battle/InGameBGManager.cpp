@@ -1,6 +1,8 @@
 #include "battle/InGameBGManager.h"
 
 #include "battle/BattleScreenArea.h"
+#include "battle/InGameSystem.h"
+#include "core/App.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,4 +168,12 @@ void GameScreenFit::CheckFit() {
 void GameScreenFit::HandleFit(const GameScreenFitData& row) {
     if (engine::Camera* cam = gameCamera.get()) cam->orthographicSize = row.cameraSize;
     if (InGameBGManager* bg = bGManager.get()) bg->HandleBGScale(row.bgScale);
+}
+
+void PlayerBaseItem::Start() {
+    if (engine::Camera* cam = gameCamera.get()) {
+        const engine::Vector3 at = transform()->position();
+        transform()->SetPosition({cam->ViewportToWorldPoint({0.0f, 0.5f, 10.0f}).x, at.y, at.z});
+    }
+    if (App::IsCreated()) App::Instance().GetSystem<InGameSystem>().NowLevelModel().playerBasePos = transform()->position();
 }

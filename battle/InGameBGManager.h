@@ -2,7 +2,8 @@
 // The battle background: a strip of tiles behind the lane that shows the level's
 // picture and scrolls one tile (20.48 units) to the left between rounds, and the
 // camera and background fit to the screen's aspect ratio (GameScreenFitConfig).
-// GroundItem marks the lane's ground (tag "Ground").
+// GroundItem marks the lane's ground (tag "Ground"), PlayerBaseItem the place
+// of the player's base.
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,4 +85,17 @@ private:
 // Marks the lane's ground object.
 class GroundItem final : public engine::Component {
     GF_COMPONENT(GroundItem, "GroundItem")
+};
+
+// Marks where the player's base stands: on the lane just beyond the left edge of
+// what the battle camera shows (once the camera is fitted), where enemies leave
+// the lane to hit it. The running level measures "nearest to the base" from here.
+class PlayerBaseItem final : public engine::Component {
+    GF_COMPONENT(PlayerBaseItem, "PlayerBaseItem")
+
+public:
+    engine::Handle<engine::Camera> gameCamera;
+
+protected:
+    void Start() override;
 };

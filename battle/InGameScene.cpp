@@ -270,6 +270,8 @@ void BuildInGameScene() {
     GameObject* actorWeaponRoot = Child("ActorWeaponRoot", lane);
     GameObject* bornPoint = Child("EnemyBornPoint", lane, {6.3f, kGroundY + 1.2f, 0});
     GameObject* bornInBase = Child("EnemyBornInBasePoint", lane, {3.5f, kGroundY + 1.2f, 0});
+    // The player's base, at the lane's left screen edge (placed when it starts).
+    Child("PlayerBase", lane, {0.0f, kGroundY, 0.0f})->AddComponent<PlayerBaseItem>()->gameCamera = cam;
 
     // Templates (the controller deactivates them before they wake).
     GameObject* templates = GameObject::Create("Templates");

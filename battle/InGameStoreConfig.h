@@ -45,4 +45,10 @@ public:
     // is unfinished and Normal once it is; nullptr when there is none.
     const InGameStoreData* GetData(int round) const;
     const InGameStoreData* GetData(int round, InGameStoreType type) const;
+
+protected:
+    // Broken offers are reported with their row and slot and mended: a gear the gear
+    // table lacks is left out, a negative weight counts 0; a slot that can offer
+    // nothing is named (the shop's filler gear takes its place).
+    void OnRowsLoaded() override;
 };

@@ -79,6 +79,16 @@ void InGameSystem::HandleEnemyLogic() {
         return;
     }
     if (row->roundType != RoundType::Normal) return;
+    // Broken content (no enemy to spawn and no enemy base, or enemies the lane could
+    // not make): nothing will come and nothing is left, so the round is won.
+    if (m.normalEnemyRemainBornCount <= 0 && m.eliteEnemyRemainBornCount <= 0 && row->enemyBaseID <= 0 &&
+        LiveUnits(m.enemyItems).empty()) {
+        engine::Log::Error("LevelConfig row " + std::to_string(row->id) + " (level " + std::to_string(row->chapter) + "-" +
+                           std::to_string(row->level) + " round " + std::to_string(row->round) +
+                           "): a normal round with no enemy left to come or to fight; it is won");
+        HandleRoundWin();
+        return;
+    }
     const float start = ConstDataConfig::GetNumber(m.round == 1 ? kFirstRoundSpawnStart : kSpawnStart, 0.0f);
     if (t < start) return;
     if (m.lastBornEnemyTime > 0.0f && t - m.lastBornEnemyTime < m.enemyBornTimeOffset) return;

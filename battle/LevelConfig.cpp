@@ -1,6 +1,8 @@
 #include "battle/LevelConfig.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -59,4 +61,53 @@ const LevelLayoutData* LevelLayoutConfig::GetData(int chapter, int level) const 
     for (const LevelLayoutData& row : configs_)
         if (row.chapter == chapter && row.level == level) return &row;
     return nullptr;
+}
+
+namespace {
+std::string Where(const LevelData& r) {
+    return "LevelConfig row " + std::to_string(r.id) + " (level " + std::to_string(r.chapter) + "-" +
+           std::to_string(r.level) + " round " + std::to_string(r.round) + ")";
+}
+}  // namespace
+
+void LevelConfig::OnRowsLoaded() {
+    if (configs_.empty()) {
+        engine::Log::Error("LevelConfig has no rows; no level can be played");
+        return;
+    }
+    for (LevelData& r : configs_)
+        for (auto [count, field] : {std::pair{&r.normalEnemyCount, "normalEnemyCount"}, {&r.eliteEnemyCount, "eliteEnemyCount"}})
+            if (*count < 0) {
+                engine::Log::Error(Where(r) + ": " + field + " " + std::to_string(*count) + " is negative; 0 is used");
+                *count = 0;
+            }
+    // Each level's rounds are 1 to its row count; else its rows, in round order, become them.
+    std::map<std::pair<int, int>, std::vector<LevelData*>> levels;
+    for (LevelData& r : configs_) levels[{r.chapter, r.level}].push_back(&r);
+    for (auto& [key, rows] : levels) {
+        std::stable_sort(rows.begin(), rows.end(), [](const LevelData* a, const LevelData* b) { return a->round < b->round; });
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->round == static_cast<int>(i) + 1) continue;
+            std::string authored;
+            for (const LevelData* r : rows) authored += (authored.empty() ? "" : ", ") + std::to_string(r->round);
+            engine::Log::Error("LevelConfig row " + std::to_string(rows[i]->id) + ": level " + std::to_string(key.first) + "-" +
+                               std::to_string(key.second) + " has rounds other than 1 to " + std::to_string(rows.size()) +
+                               " (" + authored + "); its rows are played in round order as rounds 1 to " +
+                               std::to_string(rows.size()));
+            for (std::size_t k = 0; k < rows.size(); ++k) rows[k]->round = static_cast<int>(k) + 1;
+            break;
+        }
+    }
+    // Every chapter played has its chapter row (name and picture).
+    int lastChapter = 0;
+    for (const LevelData& r : configs_) lastChapter = std::max(lastChapter, r.chapter);
+    const ChapterDataConfig& chapters = ChapterDataConfig::Instance();
+    for (int c = 1; c <= lastChapter; ++c)
+        if (!chapters.All().empty() && !chapters.GetConfigByID(c))
+            engine::Log::Error("ChapterDataConfig has no row for chapter " + std::to_string(c) +
+                               "; the chapter is shown by its number alone");
+}
+
+void ChapterDataConfig::OnRowsLoaded() {
+    if (configs_.empty()) engine::Log::Error("ChapterDataConfig has no rows; chapters are shown by their number alone");
 }

@@ -63,6 +63,12 @@ public:
     int GetMaxChapter() const;
     // level plus the highest level of every chapter before `chapter`.
     int GetTotalPassedLevelCount(int chapter, int level) const;
+
+protected:
+    // Broken rows are reported with their row and mended: a negative enemy count
+    // counts 0; a level whose rounds are not 1 to its row count plays its rows in
+    // round order as rounds 1, 2, ...; a chapter without its chapter row is named.
+    void OnRowsLoaded() override;
 };
 
 enum class LevelLayoutExcelType { Gear = 0 };
@@ -108,4 +114,8 @@ public:
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(ChapterData, id, TagChapterName, background)
 };
 
-class ChapterDataConfig final : public ScriptableConfigGroup<ChapterData, ChapterDataConfig> {};
+class ChapterDataConfig final : public ScriptableConfigGroup<ChapterData, ChapterDataConfig> {
+protected:
+    // An asset without rows is reported: chapters are then shown by their number alone.
+    void OnRowsLoaded() override;
+};

@@ -84,6 +84,8 @@ protected:
     virtual void OnInit() {}
     // Table-level members of an object-form asset, for tables that have any.
     virtual void OnLoad(const nlohmann::ordered_json& /*asset*/) {}
+    // Once, after the asset's rows were read (a table checks and mends its rows here).
+    virtual void OnRowsLoaded() {}
 
     std::vector<T> configs_;
 
@@ -121,6 +123,7 @@ private:
                 engine::Log::Error("ScriptableConfigGroup [" + FileName() + "] has broken members: " + e.what());
             }
         }
+        static_cast<ScriptableConfigGroup&>(*table).OnRowsLoaded();
         return table;
     }
 

@@ -8,11 +8,13 @@
 #include "core/EngineExtension.h"
 #include "core/JobUtils.h"
 #include "core/PoolManager.h"
+#include "core/ObjectRecycler.h"
 #include "core/RecyclableObject.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -104,19 +106,54 @@ void ItemFlyAnim::Finish(FlyAnimData& data) {
     PoolManager* pools = PoolManager::IsInited() ? PoolManager::Instance() : nullptr;
     for (const FlyAnimData::Icon& icon : data.flyCoinTransform) {
         RecyclableObject* pooled = icon.pooled.get();
-        // Taken back by its timed return (and perhaps handed to another flight): not ours.
-        if (!pooled || pooled->IsAvailabe() || pooled->HandOutSerial() != icon.serial) continue;
+        if (!pooled) continue;
+        const bool ours = !pooled->IsAvailabe() && pooled->HandOutSerial() == icon.serial;
+        // Handed to another flight since its timed return took it back: not ours.
+        if (!ours && !pooled->IsAvailabe()) continue;
         if (engine::RectTransform* rect = icon.rect.get()) engine::Tweens::Kill(rect);
         if (!pools) continue;
+        // Home under its pool's root, also when its timed return freed it where it flew.
         if (engine::Transform* root = pools->GetRootTransform(data.objName))
-            pooled->gameObject()->SetParent(root->gameObject(), true);
-        pools->FreeObject(data.objName, pooled->gameObject());
+            if (pooled->gameObject()->parent() != root->gameObject()) pooled->gameObject()->SetParent(root->gameObject(), true);
+        if (ours) pools->FreeObject(data.objName, pooled->gameObject());
     }
     data.flyCoinTransform.clear();
     if (std::function<void()> done = std::exchange(data.onCompleted, nullptr)) done();
 }
 
+void ItemFlyAnim::OnEnable() {
+    engine::Handle<ItemFlyAnim> self(this);
+    unloadingSub_ = engine::SceneManager::sceneUnloading().Add([self](const std::string&) {
+        ItemFlyAnim* anim = self.get();
+        // A layer kept across scenes keeps its icons; one that goes with the scene gives them back.
+        if (anim && anim->gameObject()->scene() == engine::SceneManager::ActiveScene()) anim->ReturnIcons();
+    });
+}
+
+void ItemFlyAnim::ReturnIcons() {
+    auto flights = std::exchange(flights_, {});
+    for (const auto& flight : flights) Finish(*flight);
+    // Icons freed by their timed return where they flew.
+    PoolManager* pools = PoolManager::IsInited() ? PoolManager::Instance() : nullptr;
+    engine::RectTransform* layer = _coinParent.get();
+    if (!pools || !layer) return;
+    std::vector<engine::GameObject*> left;
+    for (const auto& child : layer->gameObject()->children())
+        if (child->GetComponent<RecyclableObject>()) left.push_back(child.get());
+    for (engine::GameObject* icon : left)
+        for (GoodsID id : {GoodsID::InGameMoney, GoodsID::SilverCoin, GoodsID::GreenCoin, GoodsID::Diamond})
+            if (ObjectRecycler* pool = pools->GetPool(GetObjName(id)))
+                if (std::any_of(pool->GetObjectList().begin(), pool->GetObjectList().end(),
+                                [icon](const auto& h) { return h.get() && h->gameObject() == icon; })) {
+                    if (engine::Transform* root = pools->GetRootTransform(GetObjName(id)))
+                        icon->SetParent(root->gameObject(), true);
+                    pools->FreeObject(GetObjName(id), icon);
+                    break;
+                }
+}
+
 void ItemFlyAnim::OnDisable() {
+    unloadingSub_.Reset();
     // The routines stop with the layer; what they would have finished is finished
     // now, except while the application goes down (their owners may be gone).
     const bool closing = engine::Application::IsQuitting() || !App::IsCreated();

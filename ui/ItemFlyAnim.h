@@ -8,7 +8,9 @@
 // The completion always runs exactly once: when the flight is over, at once when
 // there is nothing to fly with (no layer, no pool), or when the layer is disabled
 // while icons are still in the air (so money earned is never lost); only while
-// the application goes down are completions dropped.
+// the application goes down are completions dropped. The pooled icons are lent
+// to the layer: they go back to their pool when they land, and before the
+// layer's scene is destroyed, so no pool is left listing icons that went with it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector.h"
 #include "home/GoodsConfig.h"
@@ -67,14 +70,18 @@ public:
     int RunningFlightCount() const;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // Ends every flight and sends every icon lying in the layer home (the scene is going).
+    void ReturnIcons();
     engine::Routine FlyRoutine(std::shared_ptr<FlyAnimData> data);
     // Releases the icons still handed out to the flight and runs its completion; once.
     static void Finish(FlyAnimData& data);
 
     std::vector<std::shared_ptr<FlyAnimData>> flights_;
+    engine::Subscription unloadingSub_;
 };
 
 class ItemFlyUnit : public engine::Component {

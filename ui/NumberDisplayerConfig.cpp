@@ -1,5 +1,6 @@
 #include "ui/NumberDisplayerConfig.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -43,4 +44,32 @@ const FloatDisplaySpeed& NumberDisplayerConfig::GetFloatSpeedData(DisplaySpeedTy
         BuildMap(*_typeToFloatSpeedData, FloatSpeedDatas, "FloatSpeedDatas");
     }
     return Lookup(*_typeToFloatSpeedData, type);
+}
+
+namespace {
+
+template <class Row>
+void FillMissing(std::vector<Row>& rows, const char* list, decltype(Row::Step) step) {
+    for (DisplaySpeedType type : {DisplaySpeedType::Slow, DisplaySpeedType::Medium1, DisplaySpeedType::Medium2,
+                                  DisplaySpeedType::Fast}) {
+        const bool present = std::any_of(rows.begin(), rows.end(), [type](const Row& r) { return r.Type == type; });
+        if (present) continue;
+        engine::Log::Error(std::string("NumberDisplayerConfig: ") + list + " has no row of speed type " +
+                           std::to_string(static_cast<int>(type)) + "; a plain pace is used");
+        Row row;
+        row.Type = type;
+        row.Duration = 0.5f;
+        row.Step = step;
+        row.StepDuration = 0.02f;
+        rows.push_back(row);
+    }
+}
+
+}  // namespace
+
+void NumberDisplayerConfig::HandleOnEnable() {
+    FillMissing(IntSpeedDatas, "IntSpeedDatas", 1);
+    FillMissing(FloatSpeedDatas, "FloatSpeedDatas", 0.01f);
+    _typeToIntSpeedData.reset();
+    _typeToFloatSpeedData.reset();
 }

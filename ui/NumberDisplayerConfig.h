@@ -40,6 +40,11 @@ public:
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NumberDisplayerConfig, IntSpeedDatas, FloatSpeedDatas)
 
+protected:
+    // After the load: a speed type a list lacks is reported and gets a plain pace
+    // (whole steps of 1 or 0.01, at most half a second a stage), so numbers still count.
+    void HandleOnEnable() override;
+
 private:
     std::optional<std::map<DisplaySpeedType, IntDisplaySpeed>> _typeToIntSpeedData;
     std::optional<std::map<DisplaySpeedType, FloatDisplaySpeed>> _typeToFloatSpeedData;

@@ -18,6 +18,7 @@ struct ManagerState {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::optional<Pending> pending;
     Event<const std::string&> loaded;
+    Event<const std::string&> unloading;
 };
 ManagerState& M() {
     static ManagerState* s = new ManagerState();
@@ -28,6 +29,8 @@ void SwitchTo(const std::string& name) {
     auto it = M().builders.find(name);
     if (it == M().builders.end()) return;
     SceneManager::Builder builder = it->second;  // the builder may re-register scenes
+    if (Scene* outgoing = SceneGraph::ActiveScene(); outgoing && outgoing->isLoaded())
+        M().unloading.Invoke(outgoing->name());
     Scene* scene = SceneGraph::ResetActiveScene(name);
     try {
         if (builder) builder();
@@ -137,6 +140,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 }
 
 Event<const std::string&>& SceneManager::sceneLoaded() { return M().loaded; }
+Event<const std::string&>& SceneManager::sceneUnloading() { return M().unloading; }
 
 void SceneManager::UnloadAll() {
     M().pending.reset();

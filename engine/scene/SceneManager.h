@@ -59,6 +59,9 @@ public:
 
     // Raised after a scene woke, with its name.
     static Event<const std::string&>& sceneLoaded();
+    // Raised with the active scene's name right before a switch destroys it,
+    // while all of it still lives (what it borrowed can be given back).
+    static Event<const std::string&>& sceneUnloading();
 
     // Runs the pending switch; called by the frame loop at step 13.
     static void ProcessPendingLoad();

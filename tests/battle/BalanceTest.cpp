@@ -1,14 +1,20 @@
 // The shipped levels played headless in the real battle scene (board, turning
-// gears, lane units with their physics and weapons) by a test player: every level
-// must fall to a simple buying-and-merging player, the first one to the tutorial,
-// and every level after the first must be lost by a player who buys nothing.
-// The test log gets a table of wins, losses and rounds reached per level.
+// gears, lane units with their physics and weapons) by a test player, each on
+// several seeds: every level must fall to a simple buying-and-merging player, the
+// first one to the tutorial, and every level after the first must be lost by a
+// player who buys nothing, whatever the seed. The test log gets a table of wins,
+// losses and rounds reached per level and seed.
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BalanceStrategy.h"
+#include "TestPaths.h"
 #include "BattleTestSupport.h"
 #include "battle/BattleWeaponSetup.h"
 #include "battle/InGameManager.h"
@@ -26,6 +32,7 @@ using balance::Plan;
 struct LevelRun {
     int chapter = 0, level = 0;
     Plan plan = Plan::BuyNothing;
+    int seed = 0;
     bool won = false;
     int roundReached = 0, roundMax = 0;
     float baseHP = 0.0f;
@@ -70,7 +77,7 @@ protected:
         App::Instance().GetSystem<InGameGuideSystem>().firstLevelGuideFinish.SetValue(plan != Plan::Tutorial);
         shopOpen_ = ended_ = false;
         soldiers_ = enemies_ = 0;
-        LevelRun run{chapter, level, plan};
+        LevelRun run{chapter, level, plan, seed};
         run.roundMax = LevelConfig::Instance().GetRoundMax(chapter, level);
         if (!engine::SceneManager::LoadSceneNow("Game")) return run;
         int frames = 0;
@@ -102,9 +109,9 @@ protected:
 
     static std::string Row(const LevelRun& r) {
         char line[200];
-        std::snprintf(line, sizeof line, "%d-%-3d %-11s %-4s round %d/%d  base %4.1f  bought %2d  spent %3d  rerolls %d  "
-                      "soldiers %3d  enemies %3d  %5.0f s",
-                      r.chapter, r.level, balance::PlanName(r.plan), r.won ? "WIN" : "LOSS", r.roundReached,
+        std::snprintf(line, sizeof line, "%d-%-3d %-11s seed %d  %-4s round %d/%d  base %4.1f  bought %2d  spent %3d  "
+                      "rerolls %d  soldiers %3d  enemies %3d  %5.0f s",
+                      r.chapter, r.level, balance::PlanName(r.plan), r.seed, r.won ? "WIN" : "LOSS", r.roundReached,
                       r.roundMax, r.baseHP, r.bought, r.spent, r.rerolls, r.soldiers, r.enemies, r.seconds);
         return line;
     }
@@ -117,27 +124,58 @@ protected:
     engine::Subscription soldierSub_, enemySub_;
 };
 
-TEST_F(Balance, EveryLevelIsWonBySensiblePlayAndLostByBuyingNothing) {
+// Every shipped level, read from the table file itself so that each level is
+// its own test (the tests of the levels run side by side).
+struct LevelCase {
+    int chapter = 0, level = 0;
+};
+
+std::vector<LevelCase> ShippedLevels() {
+    std::vector<LevelCase> levels;
+    std::ifstream in(std::string(GEARFRONT_RESOURCES_DIR) + "/tables/LevelConfig.json");
+    const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
+    if (!rows.is_array()) return levels;
+    for (const auto& r : rows) {
+        const LevelCase c{r.value("chapter", 0), r.value("level", 0)};
+        const bool known = std::any_of(levels.begin(), levels.end(),
+                                       [&](const LevelCase& l) { return l.chapter == c.chapter && l.level == c.level; });
+        if (!known && c.chapter > 0 && c.level > 0) levels.push_back(c);
+    }
+    return levels;
+}
+
+// A buy-nothing player wins by luck on some seeds only: it is played on five.
+const std::vector<int>& BuyNothingSeeds() {
+    static const std::vector<int> seeds{2, 3, 4, 5, 6};
+    return seeds;
+}
+// The buying player on the level's own seed, as it always was.
+int BuyAndMergeSeed(const LevelCase& c) { return 100 * c.chapter + c.level; }
+
+class BalanceOfLevel : public Balance, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(BalanceOfLevel, IsWonBySensiblePlayAndLostByBuyingNothingOnEverySeed) {
+    const LevelCase c = GetParam();
+    ASSERT_GT(LevelConfig::Instance().GetRoundMax(c.chapter, c.level), 0);
     std::vector<LevelRun> runs;
-    const LevelConfig& levels = LevelConfig::Instance();
-    for (int c = 1; c <= levels.GetMaxChapter(); ++c)
-        for (int l = 1; l <= levels.GetChapterMaxLevel(c); ++l) {
-            const bool first = c == 1 && l == 1;
-            // BALANCE_ONLY=2-3 plays that level alone (while tuning the tables).
-            if (const char* only = std::getenv("BALANCE_ONLY"))
-                if (std::to_string(c) + "-" + std::to_string(l) != only) continue;
-            runs.push_back(Play(c, l, first ? Plan::Tutorial : Plan::BuyAndMerge, 100 * c + l));
-            if (!first) runs.push_back(Play(c, l, Plan::BuyNothing, 100 * c + l));
-        }
+    const bool first = c.chapter == 1 && c.level == 1;
+    runs.push_back(Play(c.chapter, c.level, first ? Plan::Tutorial : Plan::BuyAndMerge, BuyAndMergeSeed(c)));
+    if (!first)
+        for (int seed : BuyNothingSeeds()) runs.push_back(Play(c.chapter, c.level, Plan::BuyNothing, seed));
     std::string table = "level plan        result  rounds reached, base hit points left, purchases, time\n";
     for (const LevelRun& r : runs) table += Row(r) + "\n";
     std::printf("%s", table.c_str());
     for (const LevelRun& r : runs) {
         const bool mustWin = r.plan != Plan::BuyNothing;
         EXPECT_EQ(r.won, mustWin) << "level " << r.chapter << "-" << r.level << " with " << balance::PlanName(r.plan)
-                                  << ": " << Row(r);
+                                  << " on seed " << r.seed << ": " << Row(r);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BalanceOfLevel, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                             return "Level" + std::to_string(info.param.chapter) + "_" + std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace battle_test

@@ -28,6 +28,64 @@ TEST_F(Tables, LevelLookups) {
     EXPECT_EQ(LevelLayoutConfig::Instance().GetData(3, 1), nullptr);
 }
 
+TEST_F(Tables, BrokenLevelAndShopRowsAreMendedAsTheyLoadWithTheirRowLogged) {
+    // Level 1-1 lacks its round 2 (rounds 1, 3, 4); level 1-2 has a negative count.
+    WriteTable("LevelConfig", R"([
+        {"id":1,"chapter":1,"level":1,"round":1,"normalEnemyIDs":[102],"normalEnemyCount":3,"timeSum":6},
+        {"id":7,"chapter":1,"level":1,"round":4,"normalEnemyIDs":[102],"normalEnemyCount":4,"timeSum":6},
+        {"id":3,"chapter":1,"level":1,"round":3,"normalEnemyIDs":[102],"normalEnemyCount":2,"timeSum":6},
+        {"id":4,"chapter":1,"level":2,"round":1,"normalEnemyIDs":[102],"normalEnemyCount":-5,"eliteEnemyIDs":[201],
+         "eliteEnemyCount":1,"timeSum":4}
+    ])");
+    LevelConfig::ClearCache();
+    const LevelConfig& levels = LevelConfig::Instance();
+    EXPECT_EQ(CountContaining("LevelConfig row 3: level 1-1 has rounds other than 1 to 3 (1, 3, 4)"), 1);
+    // Every authored round is played, in order, the level no shorter.
+    ASSERT_EQ(levels.GetRoundMax(1, 1), 3);
+    ASSERT_NE(levels.GetData(1, 1, 2), nullptr);
+    EXPECT_EQ(levels.GetData(1, 1, 2)->id, 3);
+    EXPECT_EQ(levels.GetData(1, 1, 3)->id, 7);
+    EXPECT_EQ(CountContaining("LevelConfig row 4 (level 1-2 round 1): normalEnemyCount -5 is negative; 0 is used"), 1);
+    EXPECT_EQ(levels.GetData(1, 2, 1)->normalEnemyCount, 0);
+
+    // The shop: an unknown gear is left out, a negative weight counts 0, an empty slot is named.
+    WriteTable("InGameStoreConfig", R"([{"id":1,"round":1,"storeType":1,
+        "store1Infos":[{"gearID":999,"weight":5},{"gearID":2,"weight":1}],
+        "store2Infos":[{"gearID":4,"weight":-1}],
+        "store3Infos":[]}])");
+    InGameStoreConfig::ClearCache();
+    const InGameStoreData* row = InGameStoreConfig::Instance().GetData(1, InGameStoreType::Normal);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->store1Infos.size(), 1u);
+    EXPECT_EQ(row->store1Infos[0].gearID, 2);
+    EXPECT_EQ(row->store2Infos.at(0).weight, 0);
+    EXPECT_EQ(CountContaining("InGameStoreConfig row 1: slot 1 offers gear 999, not in GearConfig; it is left out"), 1);
+    EXPECT_EQ(CountContaining("InGameStoreConfig row 1: slot 2 gives gear 4 the negative weight -1; 0 is used"), 1);
+    EXPECT_EQ(CountContaining("InGameStoreConfig row 1: slot 2 can offer nothing"), 1);
+    EXPECT_EQ(CountContaining("InGameStoreConfig row 1: slot 3 can offer nothing"), 1);
+    // The draw still fills the shop: the soldier gear, then the filler twice.
+    App::Instance().GetSystem<InGameGuideSystem>().firstLevelGuideFinish.SetValue(true);
+    Game().HandleLevelBegin();
+    EXPECT_EQ(Game().GetStoreGearIDList(), (std::vector<int>{2, InGameSystem::StoreFillerGearID, InGameSystem::StoreFillerGearID}));
+}
+
+TEST_F(Tables, ARoundWithNothingToComeAndNothingLeftIsWon) {
+    // Level 1-2's only round, broken: no enemy to spawn and no base.
+    WriteTable("LevelConfig", R"([
+        {"id":1,"chapter":1,"level":1,"round":1,"normalEnemyIDs":[102],"normalEnemyCount":1,"timeSum":6},
+        {"id":4,"chapter":1,"level":2,"round":1,"normalEnemyIDs":[102],"normalEnemyCount":0,"timeSum":4}
+    ])");
+    LevelConfig::ClearCache();
+    Game().UnlockLevel.SetValue(2);
+    Game().HandleLevelBegin();
+    Game().ChangeState(GameLevelState::ShowStore);
+    Game().HandleLevelRoundBegin();
+    ASSERT_EQ(Game().GameState, GameLevelState::Playing);
+    Game().HandleFrame(1.0f / 60.0f);
+    EXPECT_EQ(Game().GameState, GameLevelState::RoundFinish);
+    EXPECT_EQ(CountContaining("LevelConfig row 4 (level 1-2 round 1): a normal round with no enemy left to come or to fight"), 1);
+}
+
 TEST_F(Tables, RewardRecordsReadFromTheTable) {
     const LevelData* row = LevelConfig::Instance().GetData(1, 1, 1);
     ASSERT_EQ(row->levelWinRewardDatas.size(), 1u);

@@ -127,6 +127,26 @@ TEST_F(LaneTest, AnEnemyThatGetsThroughCostsTheBaseAHitPointAndCountsAsADeath) {
     EXPECT_EQ(Level().dieEnemyCount, 1);
 }
 
+TEST_F(LaneTest, GearWeaponsAimAtTheEnemyAboutToReachTheBaseNotTheOneInTheMiddle) {
+    // The scene puts the base just beyond the lane's left screen edge.
+    const float leftEdge = engine::Camera::main()->ViewportToWorldPoint({0.0f, 0.5f, 10.0f}).x;
+    EXPECT_NEAR(Level().playerBasePos.x, leftEdge, 0.01f);
+    BeginRound();
+    EnemyItem* middle = LandEnemy(102, 0.3f);
+    EnemyItem* leaking = LandEnemy(102, leftEdge + 1.2f);
+    ASSERT_TRUE(StepUntil([&] {
+        return middle->Model()->placeState == ActorPlaceStateType::Ground &&
+               leaking->Model()->placeState == ActorPlaceStateType::Ground;
+    }, 3.0f));
+    EXPECT_EQ(Game().FindNearestEnemyToPlayerBase(), leaking);
+    // An axe gear that completes its production throws at it.
+    GearItem* axe = PlaceMovable(2, 0, gear::Weapon);
+    ActorBaseItem* target = nullptr;
+    auto sub = Game().onGenerateGearWeapon.Add([&](int, engine::Vector3, ActorBaseItem* t) { target = t; });
+    axe->HandleGenerateWeapon();
+    EXPECT_EQ(target, leaking);
+}
+
 TEST_F(LaneTest, ASoldierThatWalksOffTheFarEdgeSimplyDies) {
     BeginRound();
     SoliderItem* soldier = LandSolider(1000, 4.5f);

@@ -16,9 +16,11 @@
 #include "battle/InGameSystem.h"
 #include "battle/LevelConfig.h"
 #include "battle/SoliderConfig.h"
+#include "engine/log/Log.h"
 #include "home/ConstDataConfig.h"
 #include "home/GoodsConfig.h"
 #include "home/WeaponUnlockSystem.h"
+#include "ui/NumberDisplayerConfig.h"
 
 namespace content_test {
 
@@ -30,8 +32,14 @@ inline const std::vector<int>& BattleConstantIds() {
 
 class TableChecks {
 public:
+    // The tables are read (if not yet) while the checks run: the errors their
+    // loaders log about rows they mend count among the problems too.
     std::vector<std::string> Run() {
         problems_.clear();
+        std::vector<std::string> logged;
+        const int listener = engine::Log::AddListener([&logged](const std::string& m, const std::string&, engine::LogType t) {
+            if (t == engine::LogType::Error) logged.push_back(m);
+        });
         CheckLevels();
         CheckLayouts();
         CheckActors();
@@ -39,6 +47,9 @@ public:
         CheckShop();
         CheckGoodsAndConstants();
         CheckWeapons();
+        CheckNumberDisplays();
+        engine::Log::RemoveListener(listener);
+        problems_.insert(problems_.end(), logged.begin(), logged.end());
         return problems_;
     }
 
@@ -136,6 +147,13 @@ private:
                     }
                 if (const LevelData* first = levels.GetData(c, l, 1); first && first->levelWinRewardDatas.empty())
                     Fail("LevelConfig", first->id, LevelName(c, l) + " round 1 has no level rewards");
+                // Battle money lasts for the level only: the last round's chest gives something that lasts.
+                if (const LevelData* last = levels.GetData(c, l, static_cast<int>(rounds.size())))
+                    for (const RewardData& w : last->chestRewardDatas)
+                        if (const GoodsData* goods = GoodsConfig::Instance().GetConfigByID(w.id);
+                            goods && goods->intID == static_cast<int>(GoodsID::InGameMoney))
+                            Fail("LevelConfig", last->id,
+                                 LevelName(c, l) + " ends with a chest of battle money, which the level's end throws away");
                 if (!LevelLayoutConfig::Instance().GetData(c, l))
                     FailTable("LevelLayoutConfig", "no row for " + LevelName(c, l));
             }
@@ -292,6 +310,15 @@ private:
             if (c < 1 || c > maxChapter || l < 0 || l > LevelConfig::Instance().GetMaxLevelInChapter(c))
                 Fail("WeaponConfig", w.id, "unlocks after " + LevelName(c, l) + ", which the levels never reach");
             if (w.GearRate <= 0.0f) Fail("WeaponConfig", w.id, "a weapon gear of this row would never throw");
+        }
+    }
+
+    void CheckNumberDisplays() {
+        NumberDisplayerConfig& speeds = NumberDisplayerConfig::Instance();
+        for (DisplaySpeedType t : {DisplaySpeedType::Slow, DisplaySpeedType::Medium1, DisplaySpeedType::Medium2,
+                                   DisplaySpeedType::Fast}) {
+            if (speeds.GetIntSpeedData(t).Step <= 0)
+                FailTable("NumberDisplayerConfig", "speed type " + std::to_string(static_cast<int>(t)) + " never counts");
         }
     }
 

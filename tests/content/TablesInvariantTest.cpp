@@ -10,6 +10,7 @@
 #include "TableChecks.h"
 #include "core/GameTestSupport.h"
 #include "engine/device/Paths.h"
+#include "ui/NumberDisplayerConfig.h"
 
 namespace content_test {
 namespace {
@@ -25,9 +26,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         ClearAllTableCaches();  // every table is read again on the next access
+        NumberDisplayerConfig::ClearCache();
     }
     void TearDown() override {
         ClearAllTableCaches();
+        NumberDisplayerConfig::ClearCache();
         GameTest::TearDown();
     }
 };
@@ -46,7 +49,7 @@ TEST_F(Tables, TheShippedTablesKeepEveryRule) {
 struct BrokenCase {
     const char* name;
     const char* table;
-    int rowIndex;            // index in the table's array
+    int rowIndex;            // index in the table's array; -1: the patch is the whole table
     const char* patch;       // JSON object merged into that row
     const char* expected;    // a problem line containing this text
 };
@@ -60,7 +63,8 @@ protected:
             std::ifstream in(entry.path());
             nlohmann::ordered_json table = nlohmann::ordered_json::parse(in);
             const std::string name = entry.path().stem().string();
-            if (name == c.table) table.at(static_cast<std::size_t>(c.rowIndex)).merge_patch(nlohmann::ordered_json::parse(c.patch));
+            if (name == c.table && c.rowIndex < 0) table = nlohmann::ordered_json::parse(c.patch);
+            else if (name == c.table) table.at(static_cast<std::size_t>(c.rowIndex)).merge_patch(nlohmann::ordered_json::parse(c.patch));
             WriteTable(name, table.dump());
         }
     }
@@ -89,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "LevelConfig row 1: normal enemy 999 is not in EnemyConfig"},
         BrokenCase{"EmptyRound", "LevelConfig", 0, R"({"normalEnemyCount":0})",
                    "LevelConfig row 1: a normal round with no enemy"},
+        BrokenCase{"LastChestOfBattleMoney", "LevelConfig", 6, R"({"chestRewardDatas":[{"type":0,"id":1,"value":6}]})",
+                   "LevelConfig row 6: level 1-2 ends with a chest of battle money"},
         BrokenCase{"UnknownGoods", "LevelConfig", 0, R"({"levelWinRewardDatas":[{"type":0,"id":9,"value":5}]})",
                    "LevelConfig row 1: level reward names goods 9"},
         BrokenCase{"LayoutOffTheBoard", "LevelLayoutConfig", 0, R"({"layoutInfos":[{"pos":24,"gearID":100}]})",
@@ -106,6 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ShopRoundMissing", "InGameStoreConfig", 9, R"({"round":9})", "no normal row for round 5"},
         BrokenCase{"ConstantOutOfRange", "ConstDataConfig", 2, R"({"numberValue":3})",
                    "ConstDataConfig row 3: must lie between 0 and 1"},
+        // Broken content the game itself mends, reporting table and row as it loads them.
+        BrokenCase{"NegativeEnemyCount", "LevelConfig", 0, R"({"normalEnemyCount":-3})",
+                   "LevelConfig row 1 (level 1-1 round 1): normalEnemyCount -3 is negative; 0 is used"},
+        BrokenCase{"MissingRoundRow", "LevelConfig", 1, R"({"chapter":9})",
+                   "LevelConfig row 3: level 1-1 has rounds other than 1 to 3 (1, 3, 4)"},
+        BrokenCase{"ShopSlotWithoutWeights", "InGameStoreConfig", 5, R"({"store2Infos":[{"gearID":300,"weight":0}]})",
+                   "InGameStoreConfig row 6: slot 2 can offer nothing"},
+        BrokenCase{"ShopNegativeWeight", "InGameStoreConfig", 5, R"({"store2Infos":[{"gearID":300,"weight":-2},{"gearID":301,"weight":1}]})",
+                   "InGameStoreConfig row 6: slot 2 gives gear 300 the negative weight -2; 0 is used"},
+        BrokenCase{"EmptyChapterTable", "ChapterDataConfig", -1, "[]", "ChapterDataConfig has no rows"},
+        BrokenCase{"EmptyNumberDisplayTable", "NumberDisplayerConfig", -1, R"({"IntSpeedDatas":[],"FloatSpeedDatas":[]})",
+                   "NumberDisplayerConfig: IntSpeedDatas has no row of speed type 0"},
         BrokenCase{"WeaponNeverUnlocks", "WeaponConfig", 5, R"({"UnlockChapter":{"x":9,"y":1}})",
                    "WeaponConfig row 6: unlocks after level 9-1"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });

@@ -1,12 +1,17 @@
 // Number displays: the counting stages of IntNumberDisplayer, the pulse, the
 // fixed-step counts of TextNumberAnimHelper, and a missing speed row.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/CoreTestSupport.h"
+#include "engine/device/Paths.h"
 #include "core/JobManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -164,6 +169,30 @@ TEST_F(NumberDisplay, AMissingSpeedRowLeavesTheTextAndKeepsTheNumber) {
     EXPECT_EQ(displayer->Number(), 100);
     EXPECT_EQ(text->text(), "10");
     EXPECT_FALSE(errors_.empty());
+}
+
+TEST_F(NumberDisplay, AnEmptyShippedSpeedTableIsReportedAndCountsAtAPlainPace) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("gf-speeds-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "tables");
+    std::ofstream(dir / "tables" / "NumberDisplayerConfig.json") << R"({"IntSpeedDatas":[],"FloatSpeedDatas":[]})";
+    engine::Paths::SetResourcesDir(dir);
+    NumberDisplayerConfig::ClearCache();
+    NumberDisplayerConfig& empty = NumberDisplayerConfig::Instance();
+    const auto reported = [&](const std::string& what) {
+        return std::any_of(errors_.begin(), errors_.end(), [&](const std::string& e) { return e.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(reported("NumberDisplayerConfig: IntSpeedDatas has no row of speed type 0; a plain pace is used"));
+    EXPECT_TRUE(reported("NumberDisplayerConfig: FloatSpeedDatas has no row of speed type 3"));
+    displayer->_config = &empty;
+    displayer->ResetNumber(10);
+    displayer->SetNumber(100);
+    const Shown shown = Watch(2.0);
+    EXPECT_GT(shown.size(), 2u) << "it counts";
+    EXPECT_EQ(shown.back(), "100");
+    NumberDisplayerConfig::ClearCache();
+    engine::Paths::SetResourcesDir({});
+    fs::remove_all(dir);
 }
 
 TEST_F(NumberDisplay, ADuplicateSpeedRowKeepsTheFirst) {

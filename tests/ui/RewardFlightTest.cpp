@@ -9,6 +9,7 @@
 #include "core/RecyclableObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -163,6 +164,45 @@ TEST_F(RewardFlight, DisablingTheLayerFinishesItsFlights) {
     EXPECT_EQ(HandedOut("InGameMoneyFlyObject"), 0);
     Run(3.0);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(RewardFlight, IconsLentToAScenesLayerGoHomeBeforeTheSceneIsDestroyed) {
+    // The pools outlive scenes; a battle-like scene has its own layer.
+    engine::SceneManager::DontDestroyOnLoad(pools->gameObject());
+    ItemFlyAnim* sceneAnim = nullptr;
+    engine::SceneManager::Register("WithFlights", [&] {
+        engine::Canvas* canvas = engine::UiFactory::CreateCanvas("SceneFlyCanvas");
+        sceneAnim = canvas->gameObject()->AddComponent<ItemFlyAnim>();
+        sceneAnim->_coinParent = engine::UiFactory::CreateStretched("Layer", canvas->gameObject());
+    });
+    engine::SceneManager::Register("Next", [] {});
+    auto destroyedCopies = [&](const char* id) {
+        int n = 0;
+        for (const auto& copy : pools->GetPool(id)->GetObjectList()) n += copy.get() ? 0 : 1;
+        return n;
+    };
+    ItemFlyAnim::ResetForNewRun();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("WithFlights"));
+    ASSERT_NE(sceneAnim, nullptr);
+    // One flight in the air, and one whose slow icons its timed return freed where they flew.
+    int done = 0;
+    sceneAnim->Play(GoodsID::InGameMoney, 2, {0, 0}, {500, 500}, [&] { ++done; });
+    sceneAnim->Play(GoodsID::SilverCoin, 20, {0, 0}, {500, 500}, [&] { ++done; });
+    Run(1.55);
+    sceneAnim->Play(GoodsID::InGameMoney, 3, {0, 0}, {500, 500}, [&] { ++done; });  // just taken off
+    Run(0.2);
+    ASSERT_EQ(HandedOut("InGameMoneyFlyObject"), 3);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Next"));
+    Run(0.1);
+    EXPECT_EQ(done, 3) << "the money still arrives";
+    EXPECT_EQ(destroyedCopies("InGameMoneyFlyObject"), 0);
+    EXPECT_EQ(destroyedCopies("SilverCoinFlyObject"), 0);
+    EXPECT_EQ(HandedOut("InGameMoneyFlyObject"), 0);
+    EXPECT_EQ(HandedOut("SilverCoinFlyObject"), 0);
+    // Asking again finds every copy alive: no warning about destroyed ones.
+    EXPECT_NE(pools->CreateObject("InGameMoneyFlyObject"), nullptr);
+    EXPECT_NE(pools->CreateObject("SilverCoinFlyObject"), nullptr);
+    EXPECT_EQ(CountContaining("is already destroyed"), 0);
 }
 
 TEST_F(RewardFlight, FlightsWaitWhileTheGameIsPaused) {
