@@ -14,10 +14,7 @@ constexpr float kFlashSeconds = 0.2f;
 }  // namespace
 
 ActorBaseItem::ActorBaseItem(const ActorBaseItem& other)
-    : engine::Component(other),
-      bloodPanelPoint(other.bloodPanelPoint),
-      bloodPanel(other.bloodPanel),
-      eatFishColor(other.eatFishColor) {}
+    : engine::Component(other), ActorBaseItemParts(other) {}
 
 void ActorBaseItem::Awake() { HandleAwake(); }
 

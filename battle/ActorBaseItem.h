@@ -38,14 +38,17 @@ public:
     engine::Handle<engine::Text> textHP;
 };
 
-class ActorBaseItem : public engine::Component {
-    GF_COMPONENT(ActorBaseItem, "ActorBaseItem")
-
-public:
+// The parts every unit template sets up; a clone copies them as one.
+struct ActorBaseItemParts {
     engine::Handle<engine::Transform> bloodPanelPoint;
     engine::Handle<ActorBloodPanel> bloodPanel;
     engine::Color eatFishColor{1.0f, 0.627f, 0.65f, 1.0f};
+};
 
+class ActorBaseItem : public engine::Component, public ActorBaseItemParts {
+    GF_COMPONENT(ActorBaseItem, "ActorBaseItem")
+
+public:
     ActorBaseItem() = default;
     // A clone keeps the template parts but starts without a model.
     ActorBaseItem(const ActorBaseItem& other);
@@ -78,16 +81,19 @@ protected:
     std::unique_ptr<ActorBaseModel> model_;
 };
 
-class ActorItem : public ActorBaseItem, public engine::ICollisionHandler2D {
-    GF_COMPONENT(ActorItem, "ActorItem")
-
-public:
+// The parts a walking unit template sets up; a clone copies them as one.
+struct ActorItemParts {
     engine::Handle<engine::Transform> actorRoot;
     engine::Handle<engine::GameObject> shadowObj;
     engine::Handle<engine::GameObject> weaponArrowItem;
     engine::Handle<engine::GameObject> weaponBulletItem;
     engine::Handle<engine::SortingGroup> actorSortingGroup;
+};
 
+class ActorItem : public ActorBaseItem, public engine::ICollisionHandler2D, public ActorItemParts {
+    GF_COMPONENT(ActorItem, "ActorItem")
+
+public:
     ActorItem() = default;
     ActorItem(const ActorItem& other);
 

@@ -49,12 +49,7 @@ engine::GameObject* BuildDefaultVisual(const ActorData& row, engine::GameObject*
 }  // namespace
 
 ActorItem::ActorItem(const ActorItem& other)
-    : ActorBaseItem(other),
-      actorRoot(other.actorRoot),
-      shadowObj(other.shadowObj),
-      weaponArrowItem(other.weaponArrowItem),
-      weaponBulletItem(other.weaponBulletItem),
-      actorSortingGroup(other.actorSortingGroup) {}
+    : ActorBaseItem(other), ActorItemParts(other) {}
 
 void ActorItem::HandleAwake() {
     rb_ = GetComponent<engine::Rigidbody2D>();

@@ -126,12 +126,7 @@ void BulletMove::Update() {
 // ---- ActorWeaponItem ----
 
 ActorWeaponItem::ActorWeaponItem(const ActorWeaponItem& other)
-    : engine::Component(other),
-      spriteRenderer(other.spriteRenderer),
-      spriteArrow(other.spriteArrow),
-      spriteBullet(other.spriteBullet),
-      arrowProjectile(other.arrowProjectile),
-      bulletMove(other.bulletMove) {}
+    : engine::Component(other), ActorWeaponItemParts(other) {}
 
 void ActorWeaponItem::OnEnable() {
     if (!App::IsCreated()) return;

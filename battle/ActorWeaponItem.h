@@ -73,19 +73,22 @@ protected:
     void Update() override;
 };
 
-class ActorWeaponItem final : public engine::Component {
+// The parts a lane weapon template sets up; a clone copies them as one.
+struct ActorWeaponItemParts {
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+    std::string spriteArrow = ArrowSprite;
+    std::string spriteBullet = BulletSprite;
+    engine::Handle<ArrowProjectile> arrowProjectile;
+    engine::Handle<BulletMove> bulletMove;
+};
+
+class ActorWeaponItem final : public engine::Component, public ActorWeaponItemParts {
     GF_COMPONENT(ActorWeaponItem, "ActorWeaponItem")
 
 public:
     static constexpr const char* TemplatePath = "Battle/ActorWeaponItem";
     static constexpr const char* ArrowSprite = "projectile_arrow";
     static constexpr const char* BulletSprite = "projectile_bullet";
-
-    engine::Handle<engine::SpriteRenderer> spriteRenderer;
-    std::string spriteArrow = ArrowSprite;
-    std::string spriteBullet = BulletSprite;
-    engine::Handle<ArrowProjectile> arrowProjectile;
-    engine::Handle<BulletMove> bulletMove;
 
     // The attacker's side and row, kept from launch (the attacker may die in flight).
     ActorType attackerSide = ActorType::Solider;

@@ -13,14 +13,7 @@
 #include "engine/scene/Templates.h"
 
 BossWheelWeaponItem::BossWheelWeaponItem(const BossWheelWeaponItem& other)
-    : engine::Component(other),
-      rb(other.rb),
-      boxCollider(other.boxCollider),
-      spinRoot(other.spinRoot),
-      speed(other.speed),
-      direction(other.direction),
-      rotationSpeed(other.rotationSpeed),
-      atkPower(other.atkPower) {}
+    : engine::Component(other), BossWheelWeaponItemParts(other) {}
 
 void BossWheelWeaponItem::Awake() {
     if (!rb.get()) rb = GetComponent<engine::Rigidbody2D>();

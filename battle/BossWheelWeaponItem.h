@@ -17,23 +17,29 @@
 class ActorBaseItem;
 class InGameSystem;
 
-class BossWheelWeaponItem final : public engine::Component, public engine::ICollisionHandler2D {
-    GF_COMPONENT(BossWheelWeaponItem, "BossWheelWeaponItem")
-
-public:
-    static constexpr const char* TemplatePath = "Battle/BossWheelWeaponItem";
-    static constexpr float HitRange = 0.7f;
-
+// The parts a wheel template sets up; a clone copies them as one.
+struct BossWheelWeaponItemParts {
     engine::Handle<engine::Rigidbody2D> rb;
     engine::Handle<engine::BoxCollider2D> boxCollider;
     // The picture that spins (the body itself stays upright on the ground).
     engine::Handle<engine::Transform> spinRoot;
     float speed = 10.0f;
     engine::Vector2 direction{-1.0f, 0.0f};
-    std::vector<engine::Handle<ActorBaseItem>> beAttackedActorItems;
     float rotationSpeed = 720.0f;
-    bool isGround = false;
     float atkPower = 0.0f;
+};
+
+class BossWheelWeaponItem final : public engine::Component,
+                                  public engine::ICollisionHandler2D,
+                                  public BossWheelWeaponItemParts {
+    GF_COMPONENT(BossWheelWeaponItem, "BossWheelWeaponItem")
+
+public:
+    static constexpr const char* TemplatePath = "Battle/BossWheelWeaponItem";
+    static constexpr float HitRange = 0.7f;
+
+    std::vector<engine::Handle<ActorBaseItem>> beAttackedActorItems;
+    bool isGround = false;
 
     BossWheelWeaponItem() = default;
     BossWheelWeaponItem(const BossWheelWeaponItem& other);

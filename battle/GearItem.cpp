@@ -38,23 +38,7 @@ void Restart(engine::GameObject* obj) {
 InGameSystem& GearItem::Game() { return App::Instance().GetSystem<InGameSystem>(); }
 
 GearItem::GearItem(const GearItem& other)
-    : engine::Component(other),
-      sortingGroup(other.sortingGroup),
-      moveHandler(other.moveHandler),
-      rotateHandler(other.rotateHandler),
-      placeBoxCollider2DRange(other.placeBoxCollider2DRange),
-      gearRenderer(other.gearRenderer),
-      numPanel(other.numPanel),
-      textNum(other.textNum),
-      contentPanel(other.contentPanel),
-      spriteBG(other.spriteBG),
-      spriteFront(other.spriteFront),
-      speedPanel(other.speedPanel),
-      textSpeed(other.textSpeed),
-      UICanvas(other.UICanvas),
-      mergeEffectObj(other.mergeEffectObj),
-      createSoliderEffectObj(other.createSoliderEffectObj),
-      contentIconSize(other.contentIconSize) {}
+    : engine::Component(other), GearItemParts(other) {}
 
 void GearItem::Init(const GearModel& model) {
     model_ = model;

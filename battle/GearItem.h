@@ -33,11 +33,8 @@ class InGameSystem;
 
 enum class GearOPType { Null = 0, Move = 1, Exchange = 2, Merge = 3 };
 
-class GearItem : public engine::Component {
-    GF_COMPONENT(GearItem, "GearItem")
-
-public:
-    // ---- template parts ----
+// The parts a gear template sets up; a clone copies them as one.
+struct GearItemParts {
     engine::Handle<engine::SortingGroup> sortingGroup;
     engine::Handle<GearMoveHandler> moveHandler;
     engine::Handle<GearRotateHandler> rotateHandler;
@@ -56,7 +53,12 @@ public:
     // The longest side of the spawn icon in world units, whatever its picture's
     // size (0 keeps the template's scale).
     float contentIconSize = 0.0f;
+};
 
+class GearItem : public engine::Component, public GearItemParts {
+    GF_COMPONENT(GearItem, "GearItem")
+
+public:
     GearItem() = default;
     // A clone keeps the template parts (remapped to the clone) but no model.
     GearItem(const GearItem& other);

@@ -185,14 +185,7 @@ void GearWeaponItem::HandleArrive() {
 // ---- GearWeaponWithRigidbodyItem ----
 
 GearWeaponWithRigidbodyItem::GearWeaponWithRigidbodyItem(const GearWeaponWithRigidbodyItem& other)
-    : GearWeaponBaseItem(other),
-      fishEffect(other.fishEffect),
-      rb(other.rb),
-      boxCollider(other.boxCollider),
-      spinRoot(other.spinRoot),
-      speed(other.speed),
-      direction(other.direction),
-      rotationSpeed(other.rotationSpeed) {}
+    : GearWeaponBaseItem(other), GearWeaponWithRigidbodyItemParts(other) {}
 
 void GearWeaponWithRigidbodyItem::HandleAwake() {
     if (!rb.get()) rb = GetComponent<engine::Rigidbody2D>();

@@ -131,14 +131,8 @@ private:
     bool arrived_ = false;
 };
 
-class GearWeaponWithRigidbodyItem final : public GearWeaponBaseItem, public engine::ICollisionHandler2D {
-    GF_COMPONENT(GearWeaponWithRigidbodyItem, "GearWeaponWithRigidbodyItem")
-
-public:
-    static constexpr const char* TemplatePath = "Battle/GearWeaponWithRigidbodyItem";
-    static constexpr float WheelHitRange = 0.7f;
-    static constexpr float FishEatRange = 0.8f;
-
+// The parts a rolling weapon template sets up; a clone copies them as one.
+struct GearWeaponWithRigidbodyItemParts {
     engine::Handle<engine::GameObject> fishEffect;
     engine::Handle<engine::Rigidbody2D> rb;
     engine::Handle<engine::BoxCollider2D> boxCollider;
@@ -146,8 +140,20 @@ public:
     engine::Handle<engine::Transform> spinRoot;
     float speed = 5.0f;
     engine::Vector2 direction{1.0f, 0.0f};
-    std::vector<engine::Handle<ActorBaseItem>> beAttackedEnemyItems;
     float rotationSpeed = 360.0f;
+};
+
+class GearWeaponWithRigidbodyItem final : public GearWeaponBaseItem,
+                                          public engine::ICollisionHandler2D,
+                                          public GearWeaponWithRigidbodyItemParts {
+    GF_COMPONENT(GearWeaponWithRigidbodyItem, "GearWeaponWithRigidbodyItem")
+
+public:
+    static constexpr const char* TemplatePath = "Battle/GearWeaponWithRigidbodyItem";
+    static constexpr float WheelHitRange = 0.7f;
+    static constexpr float FishEatRange = 0.8f;
+
+    std::vector<engine::Handle<ActorBaseItem>> beAttackedEnemyItems;
 
     GearWeaponWithRigidbodyItem() = default;
     GearWeaponWithRigidbodyItem(const GearWeaponWithRigidbodyItem& other);

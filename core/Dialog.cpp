@@ -31,10 +31,7 @@ engine::Camera* DialogCamera() {
 // A copy is a fresh, hidden dialog with the same settings.
 Dialog::Dialog(const Dialog& other)
     : engine::Component(other),
-      _closeButtons(other._closeButtons),
-      _animator(other._animator),
-      _quickHide(other._quickHide),
-      _showTopside(other._showTopside),
+      DialogParts(other),
       OnOpen(other.OnOpen),
       OnClose(other.OnClose),
       camera_(other.camera_) {}

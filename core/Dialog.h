@@ -28,19 +28,22 @@ class Canvas;
 
 namespace Pellam::Dialog {
 
-class Dialog : public engine::Component {
+// The parts a dialog template sets up; a clone copies them as one.
+struct DialogParts {
+    // Set with the template.
+    std::vector<engine::Handle<engine::Button>> _closeButtons;
+    engine::Handle<engine::Animator> _animator;  // with the triggers "Show" and "Hide", or none
+    bool _quickHide = false;                     // close buttons hide at once; animated close waits 0.2 s
+    bool _showTopside = false;                   // always drawn at DialogManager::MaxSortingOrder
+};
+
+class Dialog : public engine::Component, public DialogParts {
     GF_COMPONENT(Dialog, "Pellam.Dialog.Dialog")
 
 public:
     // Seconds between the "Hide" trigger and the removal of an animated dialog.
     static constexpr float HideDelay = 0.5f;
     static constexpr float QuickHideDelay = 0.2f;
-
-    // Set with the template.
-    std::vector<engine::Handle<engine::Button>> _closeButtons;
-    engine::Handle<engine::Animator> _animator;  // with the triggers "Show" and "Hide", or none
-    bool _quickHide = false;                     // close buttons hide at once; animated close waits 0.2 s
-    bool _showTopside = false;                   // always drawn at DialogManager::MaxSortingOrder
 
     // Run after each activation.
     std::function<void()> OnOpen = [] {};

@@ -34,10 +34,7 @@ void AudioManagerModel::SetIsSoundOpen(bool value) {
 // ---- AudioManager ----
 
 AudioManager::AudioManager(const AudioManager& other)
-    : MonoSingleton<AudioManager>(other),
-      chapterBGMs(other.chapterBGMs),
-      _bgmSource(other._bgmSource),
-      _loopSoundSource(other._loopSoundSource) {}
+    : MonoSingleton<AudioManager>(other), AudioManagerParts(other) {}
 
 std::vector<engine::AudioClipPtr> AudioManager::DefaultChapterBGMs() {
     std::vector<engine::AudioClipPtr> clips;

@@ -37,7 +37,16 @@ private:
     bool _isSoundOpen = true;
 };
 
-class AudioManager final : public MonoSingleton<AudioManager> {
+// The parts the audio template sets up; a clone copies them as one.
+struct AudioManagerParts {
+    // The music of chapter 1, 2, ... in order; set with the object.
+    std::vector<engine::AudioClipPtr> chapterBGMs;
+    // Set with the object; when none is set one is made on the manager's own object.
+    engine::Handle<engine::AudioSource> _bgmSource;
+    engine::Handle<engine::AudioSource> _loopSoundSource;
+};
+
+class AudioManager final : public MonoSingleton<AudioManager>, public AudioManagerParts {
     GF_COMPONENT(AudioManager, "AudioManager")
 
 public:
@@ -46,12 +55,6 @@ public:
 
     AudioManager() = default;
     AudioManager(const AudioManager& other);
-
-    // The music of chapter 1, 2, ... in order; set with the object.
-    std::vector<engine::AudioClipPtr> chapterBGMs;
-    // Set with the object; when none is set one is made on the manager's own object.
-    engine::Handle<engine::AudioSource> _bgmSource;
-    engine::Handle<engine::AudioSource> _loopSoundSource;
 
     AudioManagerModel* Model() const { return model_.get(); }
 

@@ -12,11 +12,7 @@
 
 ContentSlideRegulator::ContentSlideRegulator(const ContentSlideRegulator& other)
     : engine::Component(other),
-      Pages(other.Pages),
-      Content(other.Content),
-      TargetCanvas(other.TargetCanvas),
-      _assistanceScroll(other._assistanceScroll),
-      _sliderSpeed(other._sliderSpeed),
+      ContentSlideRegulatorParts(other),
       _currentPageIndex(other._currentPageIndex) {
     OnPageChange.Listen([](int) {});
 }

@@ -19,7 +19,16 @@ public:
     virtual void Activate() {}
 };
 
-class ContentSlideRegulator : public engine::Component {
+// The parts a pager template sets up; a clone copies them as one.
+struct ContentSlideRegulatorParts {
+    std::vector<engine::Handle<Page>> Pages;
+    engine::Handle<engine::RectTransform> Content;
+    engine::Handle<engine::Canvas> TargetCanvas;
+    engine::Handle<AssitanceScrollRect> _assistanceScroll;
+    float _sliderSpeed = 10.0f;
+};
+
+class ContentSlideRegulator : public engine::Component, public ContentSlideRegulatorParts {
     GF_COMPONENT(ContentSlideRegulator, "ContentSlideRegulator")
 public:
     ContentSlideRegulator() { OnPageChange.Listen([](int) {}); }
@@ -27,11 +36,6 @@ public:
 
     // Raised when a swipe turns the page.
     engine::Event<int> OnPageChange;
-    std::vector<engine::Handle<Page>> Pages;
-    engine::Handle<engine::RectTransform> Content;
-    engine::Handle<engine::Canvas> TargetCanvas;
-    engine::Handle<AssitanceScrollRect> _assistanceScroll;
-    float _sliderSpeed = 10.0f;
 
     int CurrentPageIndex() const { return _currentPageIndex; }
     float ContentTargetPositionX() const { return _contentTargetPositionX; }

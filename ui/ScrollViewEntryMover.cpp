@@ -26,13 +26,7 @@ engine::RectTransform* MakeLocator(const char* name, engine::GameObject* parent)
 
 ScrollViewEntryMover::ScrollViewEntryMover(const ScrollViewEntryMover& other)
     : engine::Component(other),
-      _moveSpeed(other._moveSpeed),
-      _moveTarget(other._moveTarget),
-      _viewPort(other._viewPort),
-      _content(other._content),
-      _fitter(other._fitter),
-      _group(other._group),
-      _rect(other._rect) {
+      ScrollViewEntryMoverParts(other) {
     OnUp.Listen([](engine::RectTransform*, engine::RectTransform*) {});
 }
 

@@ -9,13 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-class ScrollViewEntryMover : public engine::Component {
-    GF_COMPONENT(ScrollViewEntryMover, "ScrollViewEntryMover")
-public:
-    ScrollViewEntryMover() { OnUp.Listen([](engine::RectTransform*, engine::RectTransform*) {}); }
-    ScrollViewEntryMover(const ScrollViewEntryMover& other);
-
-    engine::Event<engine::RectTransform*, engine::RectTransform*> OnUp;  // (passed, moved)
+// The parts a mover template sets up; a clone copies them as one.
+struct ScrollViewEntryMoverParts {
     float _moveSpeed = 300.0f;  // height units per second of scaled time
     engine::Handle<engine::RectTransform> _moveTarget;
     engine::Handle<engine::RectTransform> _viewPort;
@@ -23,6 +18,15 @@ public:
     engine::Handle<engine::ContentSizeFitter> _fitter;
     engine::Handle<engine::VerticalLayoutGroup> _group;
     engine::Handle<engine::ScrollRect> _rect;
+};
+
+class ScrollViewEntryMover : public engine::Component, public ScrollViewEntryMoverParts {
+    GF_COMPONENT(ScrollViewEntryMover, "ScrollViewEntryMover")
+public:
+    ScrollViewEntryMover() { OnUp.Listen([](engine::RectTransform*, engine::RectTransform*) {}); }
+    ScrollViewEntryMover(const ScrollViewEntryMover& other);
+
+    engine::Event<engine::RectTransform*, engine::RectTransform*> OnUp;  // (passed, moved)
 
     bool IsScaling() const { return _isScaling; }
     void SetMoveTarget(engine::RectTransform* target) { _moveTarget = target; }

@@ -5,14 +5,7 @@
 
 SwitchToggle::SwitchToggle(const SwitchToggle& other)
     : engine::Component(other),
-      IsOn(other.IsOn),
-      _btnToggle(other._btnToggle),
-      _toggleToy(other._toggleToy),
-      _onImage(other._onImage),
-      _offImage(other._offImage),
-      _onX(other._onX),
-      _offX(other._offX),
-      _moveDuration(other._moveDuration) {
+      SwitchToggleParts(other) {
     OnValueChange.Listen([](bool) {});
 }
 

@@ -9,15 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-class SwitchToggle : public engine::Component {
-    GF_COMPONENT(SwitchToggle, "SwitchToggle")
-public:
-    SwitchToggle() { OnValueChange.Listen([](bool) {}); }
-    SwitchToggle(const SwitchToggle& other);
-
-    engine::Event<bool> OnValueChange;
+// The parts a switch template sets up; a clone copies them as one.
+struct SwitchToggleParts {
     bool IsOn = false;
-
     engine::Handle<engine::Button> _btnToggle;
     engine::Handle<engine::RectTransform> _toggleToy;
     engine::Handle<engine::Image> _onImage;
@@ -25,6 +19,15 @@ public:
     float _onX = -1.0f;
     float _offX = 1.0f;
     float _moveDuration = 0.5f;
+};
+
+class SwitchToggle : public engine::Component, public SwitchToggleParts {
+    GF_COMPONENT(SwitchToggle, "SwitchToggle")
+public:
+    SwitchToggle() { OnValueChange.Listen([](bool) {}); }
+    SwitchToggle(const SwitchToggle& other);
+
+    engine::Event<bool> OnValueChange;
 
     // Sets the state and slides there; raises nothing.
     void Init(bool isOn);

@@ -2,10 +2,7 @@
 
 ToggleButton::ToggleButton(const ToggleButton& other)
     : engine::Component(other),
-      _button(other._button),
-      _onObject(other._onObject),
-      _offObject(other._offObject),
-      _canCancel(other._canCancel),
+      ToggleButtonParts(other),
       _isOn(other._isOn) {
     OnChange.Listen([](bool, ToggleButton*) {});
 }

@@ -8,7 +8,15 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 
-class ToggleButton : public engine::Component {
+// The parts a toggle button template sets up; a clone copies them as one.
+struct ToggleButtonParts {
+    engine::Handle<engine::Button> _button;
+    engine::Handle<engine::GameObject> _onObject;
+    engine::Handle<engine::GameObject> _offObject;
+    bool _canCancel = false;
+};
+
+class ToggleButton : public engine::Component, public ToggleButtonParts {
     GF_COMPONENT(ToggleButton, "ToggleButton")
 public:
     ToggleButton() { OnChange.Listen([](bool, ToggleButton*) {}); }
@@ -16,11 +24,6 @@ public:
 
     // Raised on every change of the state, with the new state and the button.
     engine::Event<bool, ToggleButton*> OnChange;
-
-    engine::Handle<engine::Button> _button;
-    engine::Handle<engine::GameObject> _onObject;
-    engine::Handle<engine::GameObject> _offObject;
-    bool _canCancel = false;
 
     bool IsOn() const { return _isOn; }
     // A different value: stored, objects refreshed, OnChange raised. Same value: nothing.

@@ -8,7 +8,7 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), playOnAwake(o.playOnAwake), clip_(o.clip_), loop_(o.loop_), volume_(o.volume_), mute_(o.mute_) {}
+    : Component(o), AudioSourceSettings(o), playOnAwake(o.playOnAwake) {}
 
 AudioSource::~AudioSource() {
     Audio::StopVoice(voice_);

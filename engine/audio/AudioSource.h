@@ -14,7 +14,15 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+// What a source template sets up; a clone copies it as one.
+struct AudioSourceSettings {
+    AudioClipPtr clip_;
+    bool loop_ = false;
+    float volume_ = 1;
+    bool mute_ = false;
+};
+
+class AudioSource : public Component, private AudioSourceSettings {
     GF_COMPONENT(AudioSource, "Engine.AudioSource")
 public:
     AudioSource() = default;
@@ -55,10 +63,6 @@ private:
     void StopOneShots();
     void ApplyVolume();
 
-    AudioClipPtr clip_;
-    bool loop_ = false;
-    float volume_ = 1;
-    bool mute_ = false;
     int voice_ = 0;
     std::vector<int> oneShots_;
     bool resumeOnEnable_ = false;

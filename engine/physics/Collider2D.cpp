@@ -15,7 +15,7 @@ namespace engine {
 Collider2D::Collider2D() { detail::EnsurePhysicsSettings(); }
 
 Collider2D::Collider2D(const Collider2D& o)
-    : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}
+    : Component(o), Collider2DSettings(o) {}
 
 Collider2D::~Collider2D() {
     if (registered_) PhysicsWorld::Instance().RemoveCollider(this, false);

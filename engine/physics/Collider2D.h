@@ -16,7 +16,15 @@ namespace engine {
 
 class Rigidbody2D;
 
-class Collider2D : public Component {
+// What a collider template sets up; a clone copies it as one.
+struct Collider2DSettings {
+    bool isTrigger_ = false;
+    Vector2 offset_{};
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+};
+
+class Collider2D : public Component, private Collider2DSettings {
 public:
     Collider2D();
     Collider2D(const Collider2D& other);  // settings only
@@ -57,10 +65,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    bool isTrigger_ = false;
-    Vector2 offset_{};
-    float friction_ = 0.4f;
-    float bounciness_ = 0;
 
     // World side.
     bool registered_ = false;

@@ -17,12 +17,7 @@ Rigidbody2D::Rigidbody2D() { detail::EnsurePhysicsSettings(); }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
     : Component(o),
-      type_(o.type_),
-      constraints_(o.constraints_),
-      gravityScale_(o.gravityScale_),
-      mass_(o.mass_),
-      drag_(o.drag_),
-      angularDrag_(o.angularDrag_),
+      Rigidbody2DSettings(o),
       pendingVelocity_(o.velocity()),
       pendingAngular_(o.angularVelocity()) {}
 

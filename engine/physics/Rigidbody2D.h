@@ -30,7 +30,17 @@ inline bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
 
 enum class ForceMode2D { Force, Impulse };
 
-class Rigidbody2D : public Component {
+// What a body template sets up; a clone copies it as one.
+struct Rigidbody2DSettings {
+    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+    RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
+    float gravityScale_ = 1;
+    float mass_ = 1;
+    float drag_ = 0;
+    float angularDrag_ = 0.05f;
+};
+
+class Rigidbody2D : public Component, private Rigidbody2DSettings {
     GF_COMPONENT(Rigidbody2D, "Engine.Rigidbody2D")
 public:
     Rigidbody2D();
@@ -89,12 +99,6 @@ private:
     friend class PhysicsWorld;
     void ApplySettings();
 
-    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
-    float gravityScale_ = 1;
-    float mass_ = 1;
-    float drag_ = 0;
-    float angularDrag_ = 0.05f;
     Vector2 pendingVelocity_{};
     float pendingAngular_ = 0;
     bool hasMoveTarget_ = false;

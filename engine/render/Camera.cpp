@@ -17,8 +17,7 @@ std::vector<Camera*>& Registry() {
 }  // namespace
 
 Camera::Camera(const Camera& o)
-    : Component(o), orthographic(o.orthographic), orthographicSize(o.orthographicSize), depth(o.depth),
-      clearFlags(o.clearFlags), backgroundColor(o.backgroundColor), cullingMask(o.cullingMask), rect(o.rect) {}
+    : Component(o), CameraSettings(o) {}
 
 Camera::~Camera() { Unregister(); }
 

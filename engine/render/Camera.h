@@ -17,7 +17,18 @@ namespace engine {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-class Camera : public Component {
+// What a camera template sets up; a clone copies it as one.
+struct CameraSettings {
+    bool orthographic = true;
+    float orthographicSize = 9.6f;
+    float depth = 0;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    unsigned cullingMask = 0xFFFFFFFFu;
+    Rect rect{0, 0, 1, 1};  // normalised viewport
+};
+
+class Camera : public Component, public CameraSettings {
     GF_COMPONENT(Camera, "Engine.Camera")
 public:
     Camera() = default;
@@ -28,14 +39,6 @@ public:
     static Camera* main();
     static std::vector<Camera*> allCameras();  // enabled, sorted by depth
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
-
-    bool orthographic = true;
-    float orthographicSize = 9.6f;
-    float depth = 0;
-    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    unsigned cullingMask = 0xFFFFFFFFu;
-    Rect rect{0, 0, 1, 1};  // normalised viewport
 
     Rect pixelRect() const;
     int pixelWidth() const { return static_cast<int>(pixelRect().width); }

@@ -34,13 +34,10 @@ constexpr float kPi = 3.14159265358979323846f;
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
-    : Renderer(other), spriteName(other.spriteName), burstCount(other.burstCount),
-      startSpeedMin(other.startSpeedMin), startSpeedMax(other.startSpeedMax), lifetimeMin(other.lifetimeMin),
-      lifetimeMax(other.lifetimeMax), startSizeMin(other.startSizeMin), startSizeMax(other.startSizeMax),
-      endSizeFactor(other.endSizeFactor), gravity(other.gravity), drag(other.drag),
-      directionDegrees(other.directionDegrees), spreadDegrees(other.spreadDegrees), fadeOut(other.fadeOut),
-      playOnEnable(other.playOnEnable), loop(other.loop), loopInterval(other.loopInterval),
-      useUnscaledTime(other.useUnscaledTime), startColor_(other.startColor_), startColor2_(other.startColor2_),
+    : Renderer(other),
+      ParticleEmitterSettings(other),
+      startColor_(other.startColor_),
+      startColor2_(other.startColor2_),
       twoColors_(other.twoColors_) {}
 
 ParticleEmitter::~ParticleEmitter() { Unlist(); }

@@ -30,13 +30,8 @@ struct Particle {
 // Ready-made looks: short bright sparks for hits, falling coins for rewards.
 enum class ParticlePreset { Hit, Coins };
 
-class ParticleEmitter : public Renderer {
-    GF_COMPONENT(ParticleEmitter, "Engine.ParticleEmitter")
-public:
-    ParticleEmitter() = default;
-    ParticleEmitter(const ParticleEmitter& other);
-    ~ParticleEmitter() override;
-
+// What an emitter template sets up; a clone copies it as one.
+struct ParticleEmitterSettings {
     // ---- settings ----
     std::string spriteName;  // empty: a plain square tinted by the colour
     int burstCount = 12;
@@ -53,6 +48,14 @@ public:
     bool loop = false;              // re-burst every loopInterval seconds while playing
     float loopInterval = 1.0f;
     bool useUnscaledTime = false;
+};
+
+class ParticleEmitter : public Renderer, public ParticleEmitterSettings {
+    GF_COMPONENT(ParticleEmitter, "Engine.ParticleEmitter")
+public:
+    ParticleEmitter() = default;
+    ParticleEmitter(const ParticleEmitter& other);
+    ~ParticleEmitter() override;
 
     // Sets the settings above (and the start colours) to a preset look.
     void UsePreset(ParticlePreset preset);

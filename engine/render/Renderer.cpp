@@ -14,7 +14,7 @@ std::vector<Renderer*>& Registry() {
 }  // namespace
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), sortingLayerName_(other.sortingLayerName_), sortingOrder_(other.sortingOrder_) {}
+    : Component(other), RendererSettings(other) {}
 
 Renderer::~Renderer() { Unregister(); }
 

@@ -18,7 +18,13 @@ enum class RenderSpace {
     Overlay        // drawn after every camera, by sorting order
 };
 
-class Renderer : public Component {
+// What a renderer template sets up; a clone copies it as one.
+struct RendererSettings {
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+class Renderer : public Component, private RendererSettings {
 public:
     Renderer() = default;
     Renderer(const Renderer& other);
@@ -44,8 +50,6 @@ protected:
 
 private:
     void Unregister();
-    std::string sortingLayerName_ = "Default";
-    int sortingOrder_ = 0;
     bool registered_ = false;
 };
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 RectTransform::RectTransform(const RectTransform& o)
-    : Transform(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), pivot_(o.pivot_), sizeDelta_(o.sizeDelta_),
+    : Transform(o),
+      RectTransformSettings(o),
       anchoredPosition_(o.anchoredPosition()) {}
 
 Rect RectTransform::ParentRect() const {

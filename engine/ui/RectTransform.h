@@ -10,7 +10,15 @@
 
 namespace engine {
 
-class RectTransform : public Transform {
+// What a rect template sets up; a clone copies it as one.
+struct RectTransformSettings {
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
+};
+
+class RectTransform : public Transform, private RectTransformSettings {
     GF_COMPONENT(RectTransform, "Engine.RectTransform")
 public:
     RectTransform() = default;
@@ -76,10 +84,6 @@ private:
     void PlaceChildren();
     void SyncParent() const;
 
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
-    Vector2 sizeDelta_{100, 100};
     mutable Vector2 anchoredPosition_{0, 0};
     mutable const void* knownParent_ = nullptr;
     bool placing_ = false;

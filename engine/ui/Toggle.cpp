@@ -8,8 +8,7 @@
 namespace engine {
 
 Toggle::Toggle(const Toggle& o)
-    : Selectable(o), IPointerClickHandler(o), onValueChanged(o.onValueChanged), isOn_(o.isOn_), graphic_(o.graphic_),
-      group_(o.group_) {}
+    : Selectable(o), IPointerClickHandler(o), ToggleSettings(o), onValueChanged(o.onValueChanged) {}
 
 Toggle::~Toggle() {
     if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);

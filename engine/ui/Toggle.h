@@ -11,7 +11,14 @@ namespace engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+// What a toggle template sets up; a clone copies it as one.
+struct ToggleSettings {
+    bool isOn_ = false;
+    Handle<Graphic> graphic_;
+    Handle<ToggleGroup> group_;
+};
+
+class Toggle : public Selectable, public IPointerClickHandler, private ToggleSettings {
     GF_COMPONENT(Toggle, "Engine.Toggle")
 public:
     Toggle() = default;
@@ -38,9 +45,6 @@ private:
     friend class ToggleGroup;
     void Set(bool value, bool notify);
     void RefreshGraphic();
-    bool isOn_ = false;
-    Handle<Graphic> graphic_;
-    Handle<ToggleGroup> group_;
 };
 
 class ToggleGroup : public Component {
