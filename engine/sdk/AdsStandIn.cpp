@@ -239,6 +239,17 @@ void AdsStandIn::Load(const std::string& unit, AdFormat format) {
     const bool rewarded = format == AdFormat::Rewarded;
     RecordCall(rewarded ? "load_rewarded" : "load_interstitial", nlohmann::ordered_json{{"unit", unit}});
     Unit& u = units_[unit];
+    if (u.state == UnitState::Ready && u.format == format) {
+        // Already filled: the answer is the loaded event again, as a real SDK gives it.
+        const AdInfo info = u.info;
+        const uint64_t gen = generation_;
+        StandIn::Post([this, gen, unit, info, rewarded] {
+            if (gen != generation_) return;
+            RecordEvent(rewarded ? "rewarded_loaded" : "interstitial_loaded", unit, &info);
+            (rewarded ? OnRewardedAdLoaded : OnInterstitialLoaded).Invoke(unit, info);
+        });
+        return;
+    }
     if (u.state == UnitState::Loading || u.state == UnitState::Ready || u.state == UnitState::Showing) return;
     u.format = format;
     u.state = UnitState::Loading;

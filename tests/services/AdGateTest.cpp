@@ -110,12 +110,29 @@ TEST_F(AdGate, OnlyAdsReallyWatchedAreCounted) {
     EXPECT_FALSE(ADMudule::IsRewardAdShowing);
 }
 
-TEST_F(AdGate, FailedInterstitialStillRestartsTheSpacingClock) {
+TEST_F(AdGate, AnInterstitialThatFailedToShowNeitherCountsNorStartsTheSpacing) {
     Progress(2, 2);
     ADMudule::ShowInterstitialAds("complete_wave", nullptr);
     ads->Finish(false);
     engine::Clock::Advance(10.0);
-    EXPECT_FALSE(App::Instance().GetSystem<ADSystem>().CanShowInter());
+    EXPECT_TRUE(App::Instance().GetSystem<ADSystem>().CanShowInter());
+    EXPECT_EQ(Watched(), 0);
+}
+
+// The spacing runs on the monotonic clock: setting the device's clock forward does
+// not open the gate early, and setting it back does not hold it shut.
+TEST_F(AdGate, TheSpacingIgnoresChangesOfTheDeviceClock) {
+    Progress(2, 2);
+    ADMudule::ShowInterstitialAds("complete_wave", nullptr);
+    ads->Finish(true);
+    ADSystem& system = App::Instance().GetSystem<ADSystem>();
+    engine::Clock::Jump(3600.0);
+    EXPECT_FALSE(system.CanShowInter());
+    engine::Clock::Advance(299.0);
+    engine::Clock::Jump(-7200.0);
+    EXPECT_FALSE(system.CanShowInter());
+    engine::Clock::Advance(1.0);
+    EXPECT_TRUE(system.CanShowInter());
 }
 
 TEST_F(AdGate, NoRewardedAdLoadedShowsTheToastAndNeverCompletes) {

@@ -2,6 +2,7 @@
 // Shared by the kit's tests: the game fixture with fresh SDK stand-ins, a stand-in
 // for the hub's service interface with switchable readiness, and readers of the
 // stand-ins' JSON-lines records.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/sdk/AnalyticsStandIn.h"
 #include "engine/sdk/AttributionStandIn.h"
 #include "engine/sdk/StandInSupport.h"
+#include "services/AppConfigs.h"
 #include "services/IMainAppService.h"
 
 namespace kit_test {
@@ -83,6 +85,37 @@ protected:
         for (const auto& r : Records(file))
             if (kind.empty() || r["kind"] == kind) names.push_back(r["name"].get<std::string>());
         return names;
+    }
+    // The ad relay's reports (every ad the stand-in fills or shows reaches analytics):
+    // the kit's ad events carry "ad_platform", which the game's own events never do.
+    static bool IsAdRelayRecord(const nlohmann::ordered_json& record) {
+        return record["params"].is_object() && record["params"].contains("ad_platform");
+    }
+    // The product-analytics records without the ad relay's reports.
+    std::vector<nlohmann::ordered_json> RecordsWithoutAds(const std::string& file) const {
+        std::vector<nlohmann::ordered_json> out;
+        for (const auto& r : Records(file))
+            if (!IsAdRelayRecord(r)) out.push_back(r);
+        return out;
+    }
+    // The attribution events by their tokens, without the ad hooks' fixed events
+    // ("show_ad", "show_banner", ...), looked up in the shipped configuration.
+    std::vector<std::string> AttributionEventsWithoutAdHooks() const {
+        static const char* const kAdHooks[] = {"show_ad",  "show_banner",     "show_interstitial",
+                                               "click_ad", "click_banner_ad", "click_interstitial_ad",
+                                               "complete_rewarded_ads"};
+        Orvane::GameOps::AppConfigs configs;
+        if (const auto text = engine::Resources::LoadBytes("app_configs")) configs.Load(*text);
+        const auto names = configs.GetList("event_names", "Attribution");
+        const auto tokens = configs.GetList("android_event_tokens", "Attribution");
+        std::vector<std::string> out;
+        for (const std::string& token : Names("attribution.jsonl", "event")) {
+            const auto at = std::find(tokens.begin(), tokens.end(), token);
+            const std::string name =
+                at != tokens.end() && size_t(at - tokens.begin()) < names.size() ? names[at - tokens.begin()] : token;
+            if (std::find(std::begin(kAdHooks), std::end(kAdHooks), name) == std::end(kAdHooks)) out.push_back(token);
+        }
+        return out;
     }
     // The params of the last record of that name.
     nlohmann::ordered_json Last(const std::string& file, const std::string& name) const {
