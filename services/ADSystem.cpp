@@ -10,7 +10,8 @@ bool ADSystem::CanShowInter() const {
     const double seconds = engine::Clock::RealSeconds() - lastShowInterRealSeconds_;
     engine::Log::Debug("====== thresholdTime = " + std::to_string(ThresholdSeconds));
     if (!isFirstShowInter) return true;
-    return seconds >= static_cast<double>(ThresholdSeconds);
+    // A microsecond of slack for the rounding of the summed frame times.
+    return seconds + 1e-6 >= static_cast<double>(ThresholdSeconds);
 }
 
 void ADSystem::HandleShowInter() {

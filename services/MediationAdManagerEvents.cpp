@@ -165,7 +165,8 @@ void MediationAdManager::FinishShow(VideoAdInfo& record, bool shown) {
     AdClosedCallback closed = std::exchange(record.OnAdClosed, nullptr);
     if (closed) closed(shown);
     if (!record.PendingAdUnitId.empty()) {
-        ChangeUnitId(record, record.PendingAdUnitId);
+        const std::string next = record.PendingAdUnitId;
+        ChangeUnitId(record, next);
         return;
     }
     if (!record.AutoPreload) return;

@@ -24,7 +24,10 @@ class FakeAppService final : public engine::Component, public Orvane::GameOps::I
 public:
     bool analyticsReady = false;
     bool attributionReady = false;
-    int applied = 0;  // ShouldApplyFetchedConfigs calls
+    bool paused = false;
+    bool muteVideoAd = false;
+    int applied = 0;                // ShouldApplyFetchedConfigs calls
+    std::vector<bool> inputActive;  // SetAppInputActive calls
     engine::Event<bool> onPause;
     engine::Event<> onQuit;
     engine::Event<bool> onPerf;
@@ -37,12 +40,12 @@ public:
         return engine::Component::StartRoutine(std::move(routine));
     }
     void StopRoutine(const engine::RoutineHandle& handle) override { engine::Component::StopRoutine(handle); }
-    bool IsAppPaused() const override { return false; }
-    bool ShouldMuteVideoAd() const override { return false; }
+    bool IsAppPaused() const override { return paused; }
+    bool ShouldMuteVideoAd() const override { return muteVideoAd; }
     bool IsAnalyticsBackendReady() const override { return analyticsReady; }
     bool IsAttributionReady() const override { return attributionReady; }
     std::string SocialAppId() const override { return {}; }
-    void SetAppInputActive(bool) override {}
+    void SetAppInputActive(bool active) override { inputActive.push_back(active); }
     engine::Subscription SubscribeAppPause(Orvane::GameOps::AppPaused l) override { return onPause.Add(std::move(l)); }
     void UnSubscribeAppPause(engine::Subscription& s) override { s.Reset(); }
     engine::Subscription SubscribeAppQuit(std::function<void()> l) override { return onQuit.Add(std::move(l)); }
@@ -60,6 +63,7 @@ class KitTest : public game_test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        engine::StandIn::InstallFrameHook();  // the stand-ins' timers (the fixture cleared the hooks)
         engine::AnalyticsStandIn::Instance().Reset();
         engine::AttributionStandIn::Instance().Reset();
         engine::AdsStandIn::Instance().Reset();
