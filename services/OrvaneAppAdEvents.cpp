@@ -5,6 +5,12 @@
 // thread: a handling marked posted always runs in a later frame (reading the hub's
 // counts then); one marked at once runs inside the call when the call comes on the
 // main thread, and is posted like the others when it does not.
+//
+// Every handling that reports to analytics or refreshes the hub's ad numbers is
+// posted, the click and value reports and the closes too: the main-thread queue
+// keeps them in the order the ad's callbacks came, so all reports of one ad carry
+// one ad number (a close run at once before its ad's posted impression would
+// refresh the number first, and the impression would count the ad a second time).
 #include <utility>
 
 #include "engine/device/Device.h"
@@ -49,7 +55,7 @@ void OrvaneApp::OnBannerAdFailedToLoad(const std::string& adUnitId, const std::s
 
 void OrvaneApp::OnBannerAdClicked(const std::string& adPlacement, const std::string& adUnitId,
                                   const std::string& adNetwork) {
-    RelayAtOnce([this, adPlacement, adUnitId, adNetwork] {
+    RelayPosted([this, adPlacement, adUnitId, adNetwork] {
         if (analyticsManager_) analyticsManager_->LogBIAdClickBanner(adPlatform_, adPlacement, adUnitId, adNetwork);
         evtBannerAdClicked.Invoke(adUnitId, adNetwork);
     });
@@ -91,7 +97,7 @@ void OrvaneApp::OnInterstitialFailedToDisplay(VideoAdType adType, const std::str
 
 void OrvaneApp::OnInterstitialAdClosed(const std::string& /*placemendId*/, const std::string& /*adUnitId*/,
                                        VideoAdType adType) {
-    RelayAtOnce([this, adType] {
+    RelayPosted([this, adType] {
         if (analyticsManager_) _interstitialAdNumber = analyticsManager_->InterstitialAdNumber();
         evtInterstitialAdClosed.Invoke(adType);
     });
@@ -144,7 +150,7 @@ void OrvaneApp::OnRewardedAdShow(const std::string& placemendId, const std::stri
 }
 
 void OrvaneApp::OnRewardedAdClosed(const std::string& /*placemendId*/, const std::string& /*adUnitId*/) {
-    RelayAtOnce([this] {
+    RelayPosted([this] {
         if (analyticsManager_) _rewardedAdNumber = analyticsManager_->RewardedAdNumber();
         evtRewardedAdClosed.Invoke();
     });
@@ -203,7 +209,7 @@ void OrvaneApp::OnLogBIAdValueAltMediation(const std::string& /*adPlacement*/, c
 void OrvaneApp::OnLogBIAdValueMediation(const std::string& adFormat, const std::string& adPlacement,
                                         const std::string& adUnitId, const std::string& networkName, double revenue,
                                         const std::string& currency, int precision) {
-    RelayAtOnce([this, adFormat, adPlacement, adUnitId, networkName, revenue, currency, precision] {
+    RelayPosted([this, adFormat, adPlacement, adUnitId, networkName, revenue, currency, precision] {
         if (!analyticsManager_) return;
         const float estimate = static_cast<float>(revenue);
         if (adFormat.find("banner") != std::string::npos)

@@ -81,9 +81,9 @@ protected:
     std::vector<engine::Subscription> subs;
 };
 
-// A banner, an interstitial, a rewarded ad, a banner click and a failed load: each
-// report lands in analytics.jsonl in the order the relay's rules give (the value
-// reports and clicks at once, the impressions and failures a frame later).
+// A banner, an interstitial, a rewarded ad, a failed load and a banner click: each
+// report lands in analytics.jsonl in the order of the ads' callbacks, and every
+// report of one ad carries the same ad number.
 TEST_F(AdRelay, EveryAdOfARunLandsInAnalyticsInTheRelaysOrder) {
     OrvaneApp* hub = Start();
     ASSERT_NE(hub, nullptr);
@@ -101,8 +101,8 @@ TEST_F(AdRelay, EveryAdOfARunLandsInAnalyticsInTheRelaysOrder) {
     Sdk().SimulateClick("banner_unit");
     Run(0.2);
     EXPECT_EQ(AdReports(), (std::vector<std::string>{
-                               "bi_ad_value banner", "bi_ad_impression banner", "ad_impression banner",
-                               "bi_ad_value interstitial", "bi_ad_impression interstitial", "ad_impression interstitial",
+                               "bi_ad_impression banner", "bi_ad_value banner", "ad_impression banner",
+                               "bi_ad_impression interstitial", "bi_ad_value interstitial", "ad_impression interstitial",
                                "bi_ad_value rewarded", "ad_impression rewarded", "bi_ad_impression rewarded",
                                "bi_ad_request_failed rewarded", "bi_ad_click banner"}));
 
@@ -113,9 +113,11 @@ TEST_F(AdRelay, EveryAdOfARunLandsInAnalyticsInTheRelaysOrder) {
     EXPECT_EQ(banner["ad_number"], 1);
     EXPECT_EQ(banner["ad_placement"], "banner_all");
     EXPECT_NEAR(banner["est_value_usd"].get<double>(), 0.0015, 1e-6);
-    // Every report of one interstitial carries the same ad number.
-    EXPECT_EQ(Report("bi_ad_value", "interstitial")["ad_number"], 1);
-    EXPECT_EQ(Report("bi_ad_impression", "interstitial")["ad_number"], 1);
+    for (const char* format : {"interstitial", "rewarded"}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(Report("bi_ad_value", format)["ad_number"], 1);
+        EXPECT_EQ(Report("bi_ad_impression", format)["ad_number"], 1);
+    }
     EXPECT_EQ(Report("bi_ad_impression", "interstitial")["ad_placement"], "complete_wave");
     EXPECT_EQ(Report("bi_ad_value", "interstitial")["precision_type"], 1);
     EXPECT_EQ(Report("bi_ad_impression", "rewarded")["ad_placement"], "FailRevive");
@@ -164,7 +166,7 @@ TEST_F(AdRelay, EachCallbackRaisesItsNoticeAtOnceOrInALaterFrame) {
     const Case cases[] = {
         {"banner refresh", [](OrvaneApp& h) { h.OnBannerAdRefresh("p", "u", "n", 0.1f); }, "BannerAdRefresh u n", false},
         {"banner failed", [](OrvaneApp& h) { h.OnBannerAdFailedToLoad("u", "e"); }, "BannerAdFailedToLoad u", false},
-        {"banner click", [](OrvaneApp& h) { h.OnBannerAdClicked("p", "u", "n"); }, "BannerAdClicked u n", true},
+        {"banner click", [](OrvaneApp& h) { h.OnBannerAdClicked("p", "u", "n"); }, "BannerAdClicked u n", false},
         {"banner paid", [](OrvaneApp& h) { h.OnBannerAdPaid("p", "u", "n", 10, "USD", 1); }, "", false},
         {"inter start", [](OrvaneApp& h) { h.OnInterstitialAdStartLoading("u"); }, "InterstitialAdStartLoading u", true},
         {"inter loaded", [](OrvaneApp& h) { h.OnInterstitialAdLoaded("u", "n"); }, "InterstitialAdLoaded u n", true},
@@ -172,7 +174,7 @@ TEST_F(AdRelay, EachCallbackRaisesItsNoticeAtOnceOrInALaterFrame) {
          "InterstitialAdShow p u n 0", false},
         {"inter display failed", [=](OrvaneApp& h) { h.OnInterstitialFailedToDisplay(VideoAdType::InterAdBreak, "e"); },
          "InterstitialFailedToDisplay 3 e", false},
-        {"inter closed", [=](OrvaneApp& h) { h.OnInterstitialAdClosed("p", "u", inter); }, "InterstitialAdClosed 0", true},
+        {"inter closed", [=](OrvaneApp& h) { h.OnInterstitialAdClosed("p", "u", inter); }, "InterstitialAdClosed 0", false},
         {"inter failed", [=](OrvaneApp& h) { h.OnInterstitialAdFailedToLoad("u", "e", inter); },
          "InterstitialAdFailedToLoad u 0", false},
         {"inter click", [=](OrvaneApp& h) { h.OnInterstitialAdClicked("p", "u", "n", inter); },
@@ -181,7 +183,7 @@ TEST_F(AdRelay, EachCallbackRaisesItsNoticeAtOnceOrInALaterFrame) {
         {"rewarded start", [](OrvaneApp& h) { h.OnRewardedAdStartLoading("u"); }, "RewardedAdStartLoading u", true},
         {"rewarded loaded", [](OrvaneApp& h) { h.OnRewardedAdLoaded("u", "n"); }, "RewardedAdLoaded u n", true},
         {"rewarded show", [](OrvaneApp& h) { h.OnRewardedAdShow("p", "u", "n"); }, "RewardedAdShow p u n", true},
-        {"rewarded closed", [](OrvaneApp& h) { h.OnRewardedAdClosed("p", "u"); }, "RewardedAdClosed", true},
+        {"rewarded closed", [](OrvaneApp& h) { h.OnRewardedAdClosed("p", "u"); }, "RewardedAdClosed", false},
         {"rewarded earned", [](OrvaneApp& h) { h.OnRewardedAdUserEarned("p", "u", "n", 0.1f); },
          "RewardedAdUserEarned p u n", false},
         {"rewarded failed", [](OrvaneApp& h) { h.OnRewardedAdFailedToLoad("u", "e"); }, "RewardedAdFailedToLoad u", false},
@@ -191,7 +193,7 @@ TEST_F(AdRelay, EachCallbackRaisesItsNoticeAtOnceOrInALaterFrame) {
         {"revenue", [](OrvaneApp& h) { h.OnLogAdRevenue(0.1, "n", "u", "p"); }, "", false},
         {"alt mediation", [](OrvaneApp& h) { h.OnLogBIAdValueAltMediation("p", "u", "n", 0.1, "USD", 1); }, "", true},
         {"mediation value", [](OrvaneApp& h) { h.OnLogBIAdValueMediation("banner", "p", "u", "n", 0.1, "USD", 1); }, "",
-         true},
+         false},
         {"impression", [](OrvaneApp& h) { h.OnLogAdImpression("x", "n", "u", "f", "USD", 0.1); }, "", false},
         {"sdk inter paid", [=](OrvaneApp& h) { h.OnMediationSdkInterstitialPaid("n", VideoAdType::InterColdStart); },
          "InterstitialPaid n 1", true},
@@ -232,27 +234,29 @@ TEST_F(AdRelay, ValuesAreConvertedAndReportedByTheirFormat) {
         SCOPED_TRACE(c.format);
         std::filesystem::remove(dir_ / "data" / "analytics.jsonl");
         hub->OnLogBIAdValueMediation(c.format, "p", "u", "n", 0.5, "USD", 2);
+        Frames(1);
         EXPECT_EQ(AdReports(), c.reports);
     }
 }
 
-// A posted report reads the hub's ad number when it runs: an impression that runs
-// after its ad closed gets the number as the close refreshed it.
-TEST_F(AdRelay, APostedImpressionReadsTheAdNumberWhenItRuns) {
+// The reports of one ad share its number, and the next ad of the format gets the
+// next one: the close refreshes the hub's copy after the ad's own reports ran.
+TEST_F(AdRelay, TheReportsOfOneAdShareItsNumber) {
     OrvaneApp* hub = Start();
     Run(1.0);
     const VideoAdType inter = VideoAdType::InterNormal;
-    hub->OnInterstitialAdShow("complete_wave", "u", "n", 0.1f, inter);
-    Frames(1);
-    hub->OnInterstitialAdClosed("complete_wave", "u", inter);
-    hub->OnInterstitialAdShow("complete_wave", "u", "n", 0.1f, inter);
-    hub->OnInterstitialAdClicked("complete_wave", "u", "n", inter);
+    for (int ad = 0; ad < 2; ++ad) {
+        hub->OnInterstitialAdShow("complete_wave", "u", "n", 0.1f, inter);
+        hub->OnLogBIAdValueMediation("interstitial", "complete_wave", "u", "n", 0.1, "USD", 1);
+        hub->OnInterstitialAdClicked("complete_wave", "u", "n", inter);
+        hub->OnInterstitialAdClosed("complete_wave", "u", inter);
+    }
     Frames(1);
     std::vector<int> numbers;
     for (const auto& r : Records("analytics.jsonl"))
         if (IsAdRelayRecord(r) && r["params"]["ad_format"] == "interstitial")
             numbers.push_back(r["params"]["ad_number"].get<int>());
-    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(numbers, (std::vector<int>{1, 1, 1, 2, 2, 2}));
 }
 
 }  // namespace
