@@ -58,23 +58,17 @@ MediationAdManager::MediationAdManager(std::string sdkKey, std::function<void()>
       _isPaddingBannerAd(enablePaddingBanner),
       _onSDKInitialized(std::move(onSDKInitialized)),
       _showMediationDebugger(showMediationDebugger) {
-    auto make = [this](const std::string& id, VideoAdType type, bool rewarded) -> VideoAdInfo* {
+    auto make = [this](const std::string& id, VideoAdType type) -> VideoAdInfo* {
         if (id.empty()) return nullptr;
-        std::unique_ptr<VideoAdInfo> record;
-        if (rewarded)
-            record = std::make_unique<RewardedAdInfo>();
-        else
-            record = std::make_unique<InterstitialAdInfo>();
-        record->AdUnitId = id;
-        record->AdType = type;
+        std::unique_ptr<VideoAdInfo> record = NewRecord(id, type);
         record->IsFirstLoadAd = true;
         return AddRecord(std::move(record));
     };
-    _interstitialAdInfo = make(interstitialAdId, VideoAdType::InterNormal, false);
-    _softLaunchAdInfo = make(softlaunchAdId, VideoAdType::InterSoftLaunch, false);
-    _coldStartAdInfo = make(coldstartAdId, VideoAdType::InterColdStart, false);
-    _adBreakInfo = make(adBreakId, VideoAdType::InterAdBreak, false);
-    _rewardedAdInfo = static_cast<RewardedAdInfo*>(make(rewardedAdId, VideoAdType::RewardedAd, true));
+    _interstitialAdInfo = make(interstitialAdId, VideoAdType::InterNormal);
+    _softLaunchAdInfo = make(softlaunchAdId, VideoAdType::InterSoftLaunch);
+    _coldStartAdInfo = make(coldstartAdId, VideoAdType::InterColdStart);
+    _adBreakInfo = make(adBreakId, VideoAdType::InterAdBreak);
+    _rewardedAdInfo = static_cast<RewardedAdInfo*>(make(rewardedAdId, VideoAdType::RewardedAd));
 
     SubscribeSdkEvents();
     Sdk().SetSdkKey(sdkKey);
@@ -102,6 +96,18 @@ void MediationAdManager::StartOwnRoutine(engine::Routine routine) {
     std::erase_if(_ownRoutines, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
     engine::RoutineHandle handle = _appService->StartRoutine(std::move(routine));
     if (handle.IsRunning()) _ownRoutines.push_back(std::move(handle));
+}
+
+std::unique_ptr<MediationAdManager::VideoAdInfo> MediationAdManager::NewRecord(const std::string& adUnitId,
+                                                                             VideoAdType type) {
+    std::unique_ptr<VideoAdInfo> record;
+    if (type == VideoAdType::RewardedAd)
+        record = std::make_unique<RewardedAdInfo>();
+    else
+        record = std::make_unique<InterstitialAdInfo>();
+    record->AdUnitId = adUnitId;
+    record->AdType = type;
+    return record;
 }
 
 MediationAdManager::VideoAdInfo* MediationAdManager::AddRecord(std::unique_ptr<VideoAdInfo> record) {
@@ -214,17 +220,9 @@ void MediationAdManager::RequestAdBreak(bool autoRetry) {
 }
 
 void MediationAdManager::RequestInterstitial(const std::string& adUnitId, bool autoRetry) {
-    if (adUnitId.empty()) return;
-    VideoAdInfo* record = Find(adUnitId);
-    if (!record) {
-        auto added = std::make_unique<InterstitialAdInfo>();
-        added->AdUnitId = adUnitId;
-        record = AddRecord(std::move(added));
-    } else if (record->IsRewarded()) {
-        Warn("The unit " + adUnitId + " is a rewarded unit, not an interstitial!");
-        return;
-    }
-    RequestVideoAd(*record, autoRetry, "Use last interstitial ad response!", "Waiting for last interstitial ad response!");
+    if (VideoAdInfo* record = RecordToRequest(adUnitId, false))
+        RequestVideoAd(*record, autoRetry, "Use last interstitial ad response!",
+                       "Waiting for last interstitial ad response!");
 }
 
 void MediationAdManager::RequestRewardedAd(bool autoRetry) {
@@ -232,18 +230,21 @@ void MediationAdManager::RequestRewardedAd(bool autoRetry) {
 }
 
 void MediationAdManager::RequestRewardedAd(const std::string& adUnitId, bool autoRetry) {
-    if (adUnitId.empty()) return;
-    VideoAdInfo* record = Find(adUnitId);
-    if (!record) {
-        auto added = std::make_unique<RewardedAdInfo>();
-        added->AdUnitId = adUnitId;
-        added->AdType = VideoAdType::RewardedAd;
-        record = AddRecord(std::move(added));
-    } else if (!record->IsRewarded()) {
-        Warn("The unit " + adUnitId + " is an interstitial unit, not a rewarded one!");
-        return;
+    if (VideoAdInfo* record = RecordToRequest(adUnitId, true))
+        RequestVideoAd(*record, autoRetry, "Use last rewarded ad response!", "Waiting for last rewarded ad response!");
+}
+
+// The record of a unit asked for by id: a new one for a new id; none for an empty
+// id or a unit of the other kind.
+MediationAdManager::VideoAdInfo* MediationAdManager::RecordToRequest(const std::string& adUnitId, bool rewarded) {
+    if (adUnitId.empty()) return nullptr;
+    if (VideoAdInfo* record = Find(adUnitId)) {
+        if (record->IsRewarded() == rewarded) return record;
+        Warn("The unit " + adUnitId + (rewarded ? " is an interstitial unit, not a rewarded one!"
+                                               : " is a rewarded unit, not an interstitial!"));
+        return nullptr;
     }
-    RequestVideoAd(*record, autoRetry, "Use last rewarded ad response!", "Waiting for last rewarded ad response!");
+    return AddRecord(NewRecord(adUnitId, rewarded ? VideoAdType::RewardedAd : VideoAdType::InterNormal));
 }
 
 void MediationAdManager::RequestVideoAd(VideoAdInfo& record, bool autoRetry, const char* loadedText,

@@ -222,7 +222,9 @@ private:
 
     // ---- full-screen units (MediationAdManager.cpp)
     VideoAdInfo* Find(const std::string& adUnitId) const;
+    static std::unique_ptr<VideoAdInfo> NewRecord(const std::string& adUnitId, VideoAdType type);
     VideoAdInfo* AddRecord(std::unique_ptr<VideoAdInfo> record);
+    VideoAdInfo* RecordToRequest(const std::string& adUnitId, bool rewarded);
     VideoAdType GetInterAdType(const std::string& adUnitId) const;
     static bool IsRecordReady(const VideoAdInfo* record) { return record && record->IsReady(); }
     void RequestVideoAd(VideoAdInfo& record, bool autoRetry, const char* loadedText, const char* loadingText);

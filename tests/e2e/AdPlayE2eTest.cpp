@@ -1,6 +1,6 @@
 // The game's ad placements played headless, as a player meets them, with the ad
 // stand-in scripted by `ads fill|nofill|fail|close-early`: the revive, the doubled
-// win reward and the interstitial on the way home. What the SDK saw is read from
+// win reward, the interstitial on the way home and the home shop's rewarded goods. What the SDK saw is read from
 // DATA_DIR/sdk/ads.jsonl, what analytics got from DATA_DIR/analytics.jsonl.
 #include <gtest/gtest.h>
 
@@ -62,11 +62,15 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
 
 const char* kWatchedAds = "PersistenceData_System.Int32_GameStatic_SumWatchAD";
 
+// A play in a data folder with stored progress, on the fixed seed and clock.
+E2eRun Play(const E2eDataDir& dir, int chapter, int level, const std::string& script) {
+    if (chapter > 0) SeedProgress(dir.path(), chapter, level);
+    return RunGearfront(dir.path(), ad_play::InDataDir(script, dir.path()), "--seed 3 --clock \"2026-03-10 10:00:00\"");
+}
+
 TEST(AdPlayE2e, TheReviveIsGrantedOnlyForARewardedAdWatchedToTheEnd) {
     E2eDataDir dir;
-    SeedProgress(dir.path(), 2, 2);
-    const E2eRun run = RunGearfront(dir.path(), ad_play::InDataDir(ad_play::ReviveScript(0), dir.path()),
-                                    "--seed 3 --clock \"2026-03-10 10:00:00\"");
+    const E2eRun run = Play(dir, 2, 2, ad_play::ReviveScript(0));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FullScreen(dir.path()),
               (std::vector<std::string>{"show_rewarded FailRevive", "rewarded_displayed FailRevive",
@@ -90,8 +94,7 @@ TEST(AdPlayE2e, TheReviveIsGrantedOnlyForARewardedAdWatchedToTheEnd) {
 
 TEST(AdPlayE2e, TheDoubledWinRewardWaitsForAReloadWithTheLoadingDialog) {
     E2eDataDir dir;
-    const E2eRun run = RunGearfront(dir.path(), ad_play::InDataDir(ad_play::DoubledWinScript(0), dir.path()),
-                                    "--seed 3 --clock \"2026-03-10 10:00:00\"");
+    const E2eRun run = Play(dir, 0, 0, ad_play::DoubledWinScript(0));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(FullScreen(dir.path()),
               (std::vector<std::string>{"show_rewarded WinDoubleClaim", "rewarded_displayed WinDoubleClaim",
@@ -135,9 +138,7 @@ TEST(AdPlayE2e, AWonLevelFromChapterTwoOnGoesHomeThroughTheInterstitial) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         E2eDataDir dir;
-        SeedProgress(dir.path(), 2, 1);
-        const E2eRun run = RunGearfront(dir.path(), ad_play::InterstitialScript(0, c.failDisplay),
-                                        "--seed 3 --clock \"2026-03-10 10:00:00\"");
+        const E2eRun run = Play(dir, 2, 1, ad_play::InterstitialScript(0, c.failDisplay));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(FullScreen(dir.path()), c.sdk);
         EXPECT_EQ(AdReports(dir.path(), "interstitial"), c.reports);
@@ -145,13 +146,35 @@ TEST(AdPlayE2e, AWonLevelFromChapterTwoOnGoesHomeThroughTheInterstitial) {
     }
 }
 
+TEST(AdPlayE2e, TheShopsRewardedGoodsAreGrantedForEachAdWatched) {
+    E2eDataDir dir;
+    const E2eRun run = Play(dir, 2, 2, ad_play::ShopAdScript(0));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(FullScreen(dir.path()),
+              (std::vector<std::string>{
+                  "show_rewarded ShopWathchAd", "rewarded_displayed ShopWathchAd", "rewarded_revenue_paid ShopWathchAd",
+                  "rewarded_hidden ShopWathchAd early", "show_rewarded ShopWathchAd",
+                  "rewarded_display_failed ShopWathchAd", "show_rewarded ShopWathchAd",
+                  "rewarded_displayed ShopWathchAd", "rewarded_revenue_paid ShopWathchAd",
+                  "rewarded_received_reward ShopWathchAd", "rewarded_hidden ShopWathchAd", "rewarded_load_failed",
+                  "show_rewarded ShopWathchAd", "rewarded_displayed ShopWathchAd", "rewarded_revenue_paid ShopWathchAd",
+                  "rewarded_received_reward ShopWathchAd", "rewarded_hidden ShopWathchAd"}));
+    const auto loading = Texts(dir.path() / "loading.json");
+    EXPECT_TRUE(std::any_of(loading.begin(), loading.end(),
+                            [](const std::string& t) { return t.rfind("Loading", 0) == 0; }));
+    EXPECT_EQ(StoredInt(dir.path(), "PersistenceData_System.Int32_AppCurrencyModel_SilverCoin"), 2 * 350);
+    EXPECT_EQ(StoredInt(dir.path(), kWatchedAds), 2);
+    std::vector<std::string> impressions;
+    for (const auto& line : AdReports(dir.path(), "rewarded"))
+        if (line.rfind("bi_ad_impression", 0) == 0) impressions.push_back(line);
+    EXPECT_EQ(impressions, (std::vector<std::string>{"bi_ad_impression ShopWathchAd", "bi_ad_impression ShopWathchAd"}));
+}
+
 // The banner follows the game: the placement of the round's phase while the shop
 // and the fight show, hidden on the way home.
 TEST(AdPlayE2e, TheBannerCarriesThePlacementOfEachPhase) {
     E2eDataDir dir;
-    SeedProgress(dir.path(), 2, 1);
-    const E2eRun run = RunGearfront(dir.path(), ad_play::InterstitialScript(0, false),
-                                    "--seed 3 --clock \"2026-03-10 10:00:00\"");
+    const E2eRun run = Play(dir, 2, 1, ad_play::InterstitialScript(0, false));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> banner;
     for (const auto& r : Read(dir.path() / "sdk" / "ads.jsonl")) {

@@ -1,7 +1,7 @@
 #pragma once
-// The plays of the game's three ad placements, shared by the headless and the
-// window tests: the revive after a lost level, the doubled win reward and the
-// interstitial on the way home after a won level. Each takes screenshots on the
+// The plays of the game's ad placements, shared by the headless and the window
+// tests: the revive after a lost level, the doubled win reward, the interstitial
+// on the way home after a won level and the home shop's rewarded goods. Each takes screenshots on the
 // way when their paths are given, and `dump`s the screen where a test checks it.
 //
 // Timing: `adSeconds` is how long a full-screen ad stays up (0 headless, where the
@@ -144,6 +144,33 @@ inline std::string InterstitialScript(double adSeconds, bool failDisplay, const 
            "tap-name BtnCollect\n"
            "expect-scene Home 20\n" +
            Wait(adSeconds * 0.5) + Shot(shots.adUp) + Wait(adSeconds + 1) + Shot(shots.end) + "quit\n";
+}
+
+// The home shop's rewarded goods (300 silver coins' card six, "ShopWathchAd"),
+// asked for four times: closed early and failed to display (nothing granted),
+// watched with its reload failing, and then waited for with the loading dialog
+// and watched again. Progress chapter 2 level 2 makes each ad worth 350 coins.
+inline std::string ShopAdScript(double adSeconds, const Shots& shots = {}) {
+    const std::string settle = Wait(adSeconds + 1.5);
+    return "expect-scene Home 20\n"
+           "wait 1\n" +
+           Shot(shots.home) +
+           "tap-name TabShop\n"
+           "wait 1\n" +
+           Shot(shots.shop) +
+           "ads close-early\n"
+           "tap-name GoodsCard6/BtnBuy\n" +
+           Wait(adSeconds * 0.5) + Shot(shots.adUp) + settle +
+           "ads fail\n"
+           "tap-name GoodsCard6/BtnBuy\n" +
+           settle +
+           "ads nofill\n"
+           "tap-name GoodsCard6/BtnBuy\n" +
+           Wait(adSeconds + 0.5) +
+           "tap-name GoodsCard6/BtnBuy\n"
+           "wait 0.5\n" +
+           Shot(shots.loading) + "dump \"$DATA/loading.json\"\n" + Wait(adSeconds + 4) + Shot(shots.end) +
+           "quit\n";
 }
 
 // The script with the data folder's path put in for $DATA.

@@ -1,4 +1,5 @@
-// The game's ad placements played in a window under Xvfb with the stand-in's
+// The game's ad placements (revive, doubled win reward, interstitial on the way
+// home, the home shop's rewarded goods) played in a window under Xvfb with the stand-in's
 // placeholder ads, which stay up 1.5 s and then close by themselves (a rewarded
 // one with its reward after 1 s, unless `ads close-early` said otherwise). The
 // screenshots (home, round shop with the banner, an ad up, the loading dialog)
@@ -95,6 +96,21 @@ TEST(AdWindowPlayE2e, TheInterstitialOnTheWayHomeWithThePlaceholderAds) {
     ASSERT_EQ(run.exitCode, 0) << Tail(run.output);
     EXPECT_EQ(Count(dir.path(), "show_interstitial", "complete_wave"), 1);
     EXPECT_EQ(Count(dir.path(), "interstitial_hidden", "complete_wave"), 1);
+    ExpectPictures(shots);
+}
+
+TEST(AdWindowPlayE2e, TheShopsRewardedGoodsWithThePlaceholderAds) {
+    if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    using S = ad_play::Shots;
+    const S shots = ShotsIn("shop", {&S::shop, &S::adUp, &S::loading, &S::end});
+    E2eDataDir dir;
+    SeedProgress(dir.path(), 2, 2);
+    UsePlaceholderAds(dir.path());
+    const E2eRun run = RunGearfrontInWindow(dir.path(), ad_play::InDataDir(ad_play::ShopAdScript(kAdSeconds, shots), dir.path()));
+    ASSERT_EQ(run.exitCode, 0) << Tail(run.output);
+    EXPECT_EQ(Count(dir.path(), "show_rewarded", "ShopWathchAd"), 4);
+    EXPECT_EQ(Count(dir.path(), "rewarded_received_reward", "ShopWathchAd"), 2);
+    EXPECT_EQ(StoredInt(dir.path(), "PersistenceData_System.Int32_AppCurrencyModel_SilverCoin"), 2 * 350);
     ExpectPictures(shots);
 }
 

@@ -322,7 +322,9 @@ TEST_F(MediatedGate, TheLoadingDialogFillsItsBarAndClosesItself) {
     Run(3.0);
     EXPECT_NEAR(dialog->progressValue, 0.89f, 0.01f);
     EXPECT_TRUE(dialog->IsListed());
-    Run(3.0);
+    Run(2.8);  // full at about 9.75 s, closed on the next frame
+    EXPECT_TRUE(dialog->IsClosing() || !dialog->IsListed());
+    Run(0.6);  // its hide animation, when it has one
     EXPECT_FALSE(dialog->IsListed());
     EXPECT_FALSE(dialog->showAnim);
     dialog->Activate();  // a new showing starts from the bare text and an empty bar
