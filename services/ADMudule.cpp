@@ -5,6 +5,7 @@
 #include "battle/InGameSystem.h"
 #include "core/App.h"
 #include "engine/log/Log.h"
+#include "services/ADLoadingDialog.h"
 #include "services/ADSystem.h"
 #include "services/IAD.h"
 #include "ui/FloatingWindow.h"
@@ -68,20 +69,37 @@ void ADMudule::ShowInterstitialAds(const std::string& pos, std::function<void(bo
     IADDelegate::ShowInterstitialAds(pos, [once, onCompleted = std::move(onCompleted)](bool result) {
         if (*once) return;
         *once = true;
-        App& app = App::Instance();
-        app.GetSystem<ADSystem>().HandleShowInter();
-        // Only an ad that was really shown counts as watched.
-        if (result) app.GameStatic().WatchADPlus();
+        // Only an ad that was really shown counts as watched and starts the spacing.
+        if (result) {
+            App& app = App::Instance();
+            app.GetSystem<ADSystem>().HandleShowInter();
+            app.GameStatic().WatchADPlus();
+        }
         if (onCompleted) onCompleted(result);
     });
 }
 
 void ADMudule::ShowRewardedAd(const std::string& pos, std::function<void(bool)> onCompleted) {
     engine::Log::Debug("c======== show reward : " + pos);
-    if (!IsRewardedAdReady()) {
-        ShowNoAdToast();
+    if (IsRewardedAdReady()) {
+        HandRewardedAd(pos, std::move(onCompleted));
         return;
     }
+    // Still loading: the loading dialog waits for it, and gives up with the toast.
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(onCompleted));
+    const bool waiting = IADDelegate::IsRewardedAdLoading() &&
+                         ADLoadingDialog::WaitForAd([] { return IsRewardedAdReady(); },
+                                                    [] { return IsRewardedAdReady() || IADDelegate::IsRewardedAdLoading(); },
+                                                    [pos, pending](bool loaded) {
+                                                        if (loaded)
+                                                            HandRewardedAd(pos, std::move(*pending));
+                                                        else
+                                                            ShowNoAdToast();
+                                                    });
+    if (!waiting) ShowNoAdToast();
+}
+
+void ADMudule::HandRewardedAd(const std::string& pos, std::function<void(bool)> onCompleted) {
     IsRewardAdShowing = true;
     auto once = std::make_shared<bool>(false);
     IADDelegate::ShowRewardedAd(pos, [once, onCompleted = std::move(onCompleted)](bool rewarded) {

@@ -27,10 +27,14 @@ public:
 
     // Not while ads are removed; from chapter 2 level 2 on; 300 s apart.
     static bool CanShowInter();
-    // Shows one when allowed and loaded (completion: the back end's result);
-    // otherwise completes at once with true.
+    // Shows one when allowed and loaded (completion: the back end's result; only a
+    // watched one counts and starts the spacing); otherwise completes at once with true.
     static void ShowInterstitialAds(const std::string& pos, std::function<void(bool)> onCompleted);
-    // Shows one when loaded (completion: whether the reward was earned); otherwise
-    // shows the "tag_no_ad_to_show" toast and never completes.
+    // Shows one when loaded (completion, once: whether the reward was earned). One
+    // still loading is waited for with the loading dialog. Without one the
+    // "tag_no_ad_to_show" toast shows and the completion never runs.
     static void ShowRewardedAd(const std::string& pos, std::function<void(bool)> onCompleted);
+
+private:
+    static void HandRewardedAd(const std::string& pos, std::function<void(bool)> onCompleted);
 };

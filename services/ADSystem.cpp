@@ -7,13 +7,15 @@
 bool ADSystem::CanShowInter() const {
     engine::Log::Debug("====== Canshow Inter : " +
                        engine::Calendar::FormatDateTime(engine::Calendar::LocalParts(lastShowInterTime)));
-    const int64_t seconds = (engine::Clock::UtcNowMs() - lastShowInterTime) / 1000;
+    const double seconds = engine::Clock::RealSeconds() - lastShowInterRealSeconds_;
     engine::Log::Debug("====== thresholdTime = " + std::to_string(ThresholdSeconds));
     if (!isFirstShowInter) return true;
-    return seconds >= ThresholdSeconds;
+    // A microsecond of slack for the rounding of the summed frame times.
+    return seconds + 1e-6 >= static_cast<double>(ThresholdSeconds);
 }
 
 void ADSystem::HandleShowInter() {
     lastShowInterTime = engine::Clock::UtcNowMs();
+    lastShowInterRealSeconds_ = engine::Clock::RealSeconds();
     isFirstShowInter = true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/log/Log.h"
+#include "services/MediationAdManager.h"
 #include "services/OrvaneApp.h"
 
 namespace {
@@ -81,4 +82,9 @@ bool MediationADDelegate::IsInterstitialReady() {
 bool MediationADDelegate::IsRewardedAdReady() {
     auto* m = Manager();
     return m && m->IsRewardedAdLoaded();
+}
+
+bool MediationADDelegate::IsRewardedAdLoading() {
+    auto* m = dynamic_cast<Orvane::GameOps::MediationAdManager*>(Manager());
+    return m && m->IsRewardedAdLoading();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The replaceable ad back end of the ad gate, and its static dispatcher.
+// The replaceable ad back end of the ad gate, its static dispatcher, the back end
+// over the kit's ad manager and the one for builds without ads (the development
+// back end is in IADEditor.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,9 @@ public:
     virtual void ShowMRec() = 0;
     virtual void HideMRec() = 0;
     virtual bool IsMRecShowing() = 0;
+    // A rewarded ad is on its way (loading, or waiting to load again): the gate
+    // waits for it with its loading dialog instead of giving up at once.
+    virtual bool IsRewardedAdLoading() { return false; }
 };
 
 // Forwards to the installed back end: a MediationADDelegate from first use on.
@@ -42,6 +47,7 @@ public:
     static void ShowMRec() { Delegate().ShowMRec(); }
     static void HideMRec() { Delegate().HideMRec(); }
     static bool IsMRecShowing() { return Delegate().IsMRecShowing(); }
+    static bool IsRewardedAdLoading() { return Delegate().IsRewardedAdLoading(); }
 };
 
 // The installed back end: the kit's ad manager through the hub.
@@ -58,6 +64,7 @@ public:
     void ShowMRec() override {}
     void HideMRec() override {}
     bool IsMRecShowing() override { return false; }
+    bool IsRewardedAdLoading() override;
 };
 
 // For builds without ads: shows complete at once with true.

@@ -21,6 +21,7 @@
 #include "services/IAdManager.h"
 #include "services/IMainAppService.h"
 #include "services/IRemoteConfigsManager.h"
+#include "services/OrvaneAppAdNotices.h"
 
 namespace Orvane::GameOps {
 
@@ -35,7 +36,10 @@ public:
     virtual void FullscreenAdSetAppInputActive(bool active) = 0;
 };
 
-class OrvaneApp final : public engine::Component, public IMainAppService, public IAdEventsListener {
+class OrvaneApp final : public engine::Component,
+                        public IMainAppService,
+                        public IAdEventsListener,
+                        public OrvaneAppAdNotices {
     GF_COMPONENT(OrvaneApp, "Orvane.GameOps.OrvaneApp")
 
 public:
@@ -187,6 +191,11 @@ private:
     void CheckDateChanged();
     void ProcessPauseStatus(bool paused);
     void CopyTodayAdNumbers();
+    // The relay's two ways to the main thread (OrvaneAppAdEvents.cpp): a posted
+    // handling runs in a later frame; one marked at once runs inside the call when
+    // that comes on the main thread, else it is posted too.
+    void RelayPosted(std::function<void()> handling);
+    void RelayAtOnce(std::function<void()> handling);
     engine::Routine WaitForAnalyticsBackendReady(std::string userId);
     // Runs a start-up step that reads the configuration; a configuration error is
     // logged and the step left undone. Returns whether it completed.

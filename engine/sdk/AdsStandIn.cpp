@@ -239,6 +239,17 @@ void AdsStandIn::Load(const std::string& unit, AdFormat format) {
     const bool rewarded = format == AdFormat::Rewarded;
     RecordCall(rewarded ? "load_rewarded" : "load_interstitial", nlohmann::ordered_json{{"unit", unit}});
     Unit& u = units_[unit];
+    if (u.state == UnitState::Ready && u.format == format) {
+        // Already filled: the answer is the loaded event again, as a real SDK gives it.
+        const AdInfo info = u.info;
+        const uint64_t gen = generation_;
+        StandIn::Post([this, gen, unit, info, rewarded] {
+            if (gen != generation_) return;
+            RecordEvent(rewarded ? "rewarded_loaded" : "interstitial_loaded", unit, &info);
+            (rewarded ? OnRewardedAdLoaded : OnInterstitialLoaded).Invoke(unit, info);
+        });
+        return;
+    }
     if (u.state == UnitState::Loading || u.state == UnitState::Ready || u.state == UnitState::Showing) return;
     u.format = format;
     u.state = UnitState::Loading;
@@ -425,17 +436,19 @@ void AdsStandIn::SimulateClick(const std::string& unit) {
 
 // --- banners -----------------------------------------------------------------
 
-void AdsStandIn::LoadBanner(const std::string& unit) {
+// A load answers only the creation that asked for it: a banner destroyed and
+// created again under the same unit waits for its own answer.
+void AdsStandIn::LoadBanner(const std::string& unit, uint64_t creation) {
     const auto outcome = TakeOutcome(true, AdFormat::Banner, "");
     const double delay = outcome && outcome->delaySeconds >= 0 ? outcome->delaySeconds : fillDelay_;
     const bool fill = !outcome || outcome->kind == AdOutcomeKind::Fill;
     const AdInfo info = MakeInfo(unit, AdFormat::Banner, outcome ? &*outcome : nullptr);
     const std::string message = outcome && !outcome->message.empty() ? outcome->message : "No fill";
     const uint64_t gen = generation_;
-    timers_.After(delay, [this, gen, unit, fill, info, message] {
+    timers_.After(delay, [this, gen, unit, creation, fill, info, message] {
         if (gen != generation_) return;
         auto it = banners_.find(unit);
-        if (it == banners_.end() || !it->second.created) return;
+        if (it == banners_.end() || !it->second.created || it->second.creation != creation) return;
         AdInfo shown = info;
         shown.placement = it->second.placement;
         if (fill) {
@@ -464,7 +477,8 @@ void AdsStandIn::CreateBanner(const std::string& unit, BannerPosition position) 
     b.created = true;
     b.atPosition = true;
     b.position = position;
-    LoadBanner(unit);
+    b.creation = nextBannerCreation_++;
+    LoadBanner(unit, b.creation);
 }
 
 void AdsStandIn::CreateBanner(const std::string& unit, float xDp, float yDp) {
@@ -476,7 +490,8 @@ void AdsStandIn::CreateBanner(const std::string& unit, float xDp, float yDp) {
     b.atPosition = false;
     b.x = xDp;
     b.y = yDp;
-    LoadBanner(unit);
+    b.creation = nextBannerCreation_++;
+    LoadBanner(unit, b.creation);
 }
 
 void AdsStandIn::SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) {

@@ -6,6 +6,7 @@
 // `ads fill|nofill|fail|close-early`. Events always arrive through the
 // main-thread queue, a frame or more after the call that caused them. Every
 // call and event is appended to DATA_DIR/sdk/ads.jsonl.
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -72,6 +73,7 @@ struct BannerState {
     float width = -1;                 // dp; -1 = full width
     std::string placement;
     std::map<std::string, std::string> extraParameters;
+    uint64_t creation = 0;            // which creation of the unit this is
 };
 
 class AdsStandIn {
@@ -203,7 +205,7 @@ private:
     AdInfo MakeInfo(const std::string& unit, AdFormat format, const AdOutcome* outcome) const;
     void Load(const std::string& unit, AdFormat format);
     void Show(const std::string& unit, AdFormat format, const std::string& placement);
-    void LoadBanner(const std::string& unit);
+    void LoadBanner(const std::string& unit, uint64_t creation);
     void Close(bool early);
     void RecordCall(const std::string& name, nlohmann::ordered_json params);
     void RecordEvent(const std::string& name, const std::string& unit, const AdInfo* info,
@@ -218,6 +220,7 @@ private:
     std::deque<AdOutcome> outcomes_;
     std::optional<Showing> showing_;
     uint64_t nextShowId_ = 1;
+    uint64_t nextBannerCreation_ = 1;
     uint64_t generation_ = 0;
 
     double fillDelay_ = 0;

@@ -17,7 +17,14 @@ namespace {
 
 using Records = std::vector<nlohmann::ordered_json>;
 
-Records Read(const std::filesystem::path& file) { return engine::StandIn::ReadJsonLines(file); }
+// The records of a stand-in, without the ad relay's reports (the kit's ad events
+// carry "ad_platform"; ads are followed by the ad plays' own tests).
+Records Read(const std::filesystem::path& file) {
+    Records out;
+    for (auto& r : engine::StandIn::ReadJsonLines(file))
+        if (!(r["params"].is_object() && r["params"].contains("ad_platform"))) out.push_back(std::move(r));
+    return out;
+}
 
 std::vector<std::string> NamesOf(const Records& records, const std::string& kind) {
     std::vector<std::string> names;
@@ -37,12 +44,17 @@ std::map<std::string, std::string> TokenNames() {
     return byToken;
 }
 
+// The attribution events by name, without the ad hooks' fixed events.
 std::vector<std::string> AttributionEvents(const Records& records) {
     static const auto byToken = TokenNames();
+    static const std::vector<std::string> adHooks = {"show_ad",  "show_banner",     "show_interstitial",
+                                                     "click_ad", "click_banner_ad", "click_interstitial_ad",
+                                                     "complete_rewarded_ads"};
     std::vector<std::string> names;
     for (const auto& token : NamesOf(records, "event")) {
         const auto it = byToken.find(token);
-        names.push_back(it == byToken.end() ? "?" + token : it->second);
+        const std::string name = it == byToken.end() ? "?" + token : it->second;
+        if (std::find(adHooks.begin(), adHooks.end(), name) == adHooks.end()) names.push_back(name);
     }
     return names;
 }

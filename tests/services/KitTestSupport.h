@@ -2,6 +2,7 @@
 // Shared by the kit's tests: the game fixture with fresh SDK stand-ins, a stand-in
 // for the hub's service interface with switchable readiness, and readers of the
 // stand-ins' JSON-lines records.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/sdk/AnalyticsStandIn.h"
 #include "engine/sdk/AttributionStandIn.h"
 #include "engine/sdk/StandInSupport.h"
+#include "services/AppConfigs.h"
 #include "services/IMainAppService.h"
 
 namespace kit_test {
@@ -22,7 +24,10 @@ class FakeAppService final : public engine::Component, public Orvane::GameOps::I
 public:
     bool analyticsReady = false;
     bool attributionReady = false;
-    int applied = 0;  // ShouldApplyFetchedConfigs calls
+    bool paused = false;
+    bool muteVideoAd = false;
+    int applied = 0;                // ShouldApplyFetchedConfigs calls
+    std::vector<bool> inputActive;  // SetAppInputActive calls
     engine::Event<bool> onPause;
     engine::Event<> onQuit;
     engine::Event<bool> onPerf;
@@ -35,12 +40,12 @@ public:
         return engine::Component::StartRoutine(std::move(routine));
     }
     void StopRoutine(const engine::RoutineHandle& handle) override { engine::Component::StopRoutine(handle); }
-    bool IsAppPaused() const override { return false; }
-    bool ShouldMuteVideoAd() const override { return false; }
+    bool IsAppPaused() const override { return paused; }
+    bool ShouldMuteVideoAd() const override { return muteVideoAd; }
     bool IsAnalyticsBackendReady() const override { return analyticsReady; }
     bool IsAttributionReady() const override { return attributionReady; }
     std::string SocialAppId() const override { return {}; }
-    void SetAppInputActive(bool) override {}
+    void SetAppInputActive(bool active) override { inputActive.push_back(active); }
     engine::Subscription SubscribeAppPause(Orvane::GameOps::AppPaused l) override { return onPause.Add(std::move(l)); }
     void UnSubscribeAppPause(engine::Subscription& s) override { s.Reset(); }
     engine::Subscription SubscribeAppQuit(std::function<void()> l) override { return onQuit.Add(std::move(l)); }
@@ -58,6 +63,7 @@ class KitTest : public game_test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        engine::StandIn::InstallFrameHook();  // the stand-ins' timers (the fixture cleared the hooks)
         engine::AnalyticsStandIn::Instance().Reset();
         engine::AttributionStandIn::Instance().Reset();
         engine::AdsStandIn::Instance().Reset();
@@ -83,6 +89,37 @@ protected:
         for (const auto& r : Records(file))
             if (kind.empty() || r["kind"] == kind) names.push_back(r["name"].get<std::string>());
         return names;
+    }
+    // The ad relay's reports (every ad the stand-in fills or shows reaches analytics):
+    // the kit's ad events carry "ad_platform", which the game's own events never do.
+    static bool IsAdRelayRecord(const nlohmann::ordered_json& record) {
+        return record["params"].is_object() && record["params"].contains("ad_platform");
+    }
+    // The product-analytics records without the ad relay's reports.
+    std::vector<nlohmann::ordered_json> RecordsWithoutAds(const std::string& file) const {
+        std::vector<nlohmann::ordered_json> out;
+        for (const auto& r : Records(file))
+            if (!IsAdRelayRecord(r)) out.push_back(r);
+        return out;
+    }
+    // The attribution events by their tokens, without the ad hooks' fixed events
+    // ("show_ad", "show_banner", ...), looked up in the shipped configuration.
+    std::vector<std::string> AttributionEventsWithoutAdHooks() const {
+        static const char* const kAdHooks[] = {"show_ad",  "show_banner",     "show_interstitial",
+                                               "click_ad", "click_banner_ad", "click_interstitial_ad",
+                                               "complete_rewarded_ads"};
+        Orvane::GameOps::AppConfigs configs;
+        if (const auto text = engine::Resources::LoadBytes("app_configs")) configs.Load(*text);
+        const auto names = configs.GetList("event_names", "Attribution");
+        const auto tokens = configs.GetList("android_event_tokens", "Attribution");
+        std::vector<std::string> out;
+        for (const std::string& token : Names("attribution.jsonl", "event")) {
+            const auto at = std::find(tokens.begin(), tokens.end(), token);
+            const std::string name =
+                at != tokens.end() && size_t(at - tokens.begin()) < names.size() ? names[at - tokens.begin()] : token;
+            if (std::find(std::begin(kAdHooks), std::end(kAdHooks), name) == std::end(kAdHooks)) out.push_back(token);
+        }
+        return out;
     }
     // The params of the last record of that name.
     nlohmann::ordered_json Last(const std::string& file, const std::string& name) const {

@@ -261,6 +261,7 @@ TEST_F(HubTest, TestDevicesAreSplitAndPassedOnUnlessEmpty) {
         engine::AdsStandIn::Instance().Reset();
         std::filesystem::remove(dir_ / "data" / "sdk" / "ads.jsonl");
         Start();
+        Frames(3);  // the list goes to the SDK before its first loads
         std::optional<std::vector<std::string>> passed;
         for (const auto& r : Records("sdk/ads.jsonl"))
             if (r["name"] == "set_test_devices") passed = r["params"]["ids"].get<std::vector<std::string>>();
@@ -276,7 +277,7 @@ TEST_F(HubTest, RegistrationResultsReachAnalyticsOnceTheBackEndIsReady) {
     hub->OnOVGRegisterFailed(54, "HTTP 500");
     hub->OnOVGRegisterIgnoreByCache("ovg-user-1234");
     Frames(4);
-    const auto records = Records("analytics.jsonl");
+    const auto records = RecordsWithoutAds("analytics.jsonl");
     std::vector<std::string> seen;
     for (const auto& r : records)
         if (r["kind"] != "user_property")
@@ -285,7 +286,7 @@ TEST_F(HubTest, RegistrationResultsReachAnalyticsOnceTheBackEndIsReady) {
                                               "user_id:ovg-user-1234", "event:OVG_RegisterUserSuccess"}));
     EXPECT_EQ(Last("analytics.jsonl", "OVG_RegisterUserFailed"),
               (nlohmann::ordered_json{{"error_message", "HTTP 500"}}));
-    EXPECT_TRUE(Names("attribution.jsonl", "event").empty());
+    EXPECT_TRUE(AttributionEventsWithoutAdHooks().empty());
 }
 
 }  // namespace

@@ -16,10 +16,11 @@ protected:
         tracking = TrackingManager::Instance();
         ASSERT_NE(tracking, nullptr);
     }
-    // The product-analytics events in the back end's record, without the user properties.
+    // The product-analytics events in the back end's record, without the user
+    // properties and the ad relay's reports.
     std::vector<nlohmann::ordered_json> Events() const {
         std::vector<nlohmann::ordered_json> out;
-        for (const auto& r : Records("analytics.jsonl"))
+        for (const auto& r : RecordsWithoutAds("analytics.jsonl"))
             if (r["kind"] == "event") out.push_back(r);
         return out;
     }
@@ -63,7 +64,7 @@ TEST_F(TrackingTest, EventsWaitForTheBackEndAndLandInCallOrderWithTheirParameter
                               "levelID :  - balance : 15"),
               1);
     // Game events never reach the attribution SDK.
-    EXPECT_TRUE(Names("attribution.jsonl", "event").empty());
+    EXPECT_TRUE(AttributionEventsWithoutAdHooks().empty());
 }
 
 TEST_F(TrackingTest, TheMetaFeatureEventsHaveTheirNamesAndTypes) {

@@ -221,6 +221,30 @@ TEST_F(AdsStandInTest, BannerLifecycleAndAdaptiveHeight) {
     EXPECT_FLOAT_EQ(ads.GetAdaptiveBannerHeight(-1), 50);  // 1080 px at density 3 = 360 dp
 }
 
+// A load of a unit that is filled already answers loaded again; a banner made
+// again under the same unit hears only its own load's answer.
+TEST_F(AdsStandInTest, LoadsAnswerTheirOwnRequest) {
+    InitAndLoad(AdFormat::Interstitial, "inter");
+    ads.LoadInterstitial("inter");
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"interstitial:inter"}));
+    EXPECT_TRUE(ads.IsInterstitialReady("inter"));
+
+    heard.clear();
+    ads.SetDefaultFillDelay(1.0);
+    ads.CreateBanner("banner", BannerPosition::BottomCenter);
+    Clock::Advance(0.5);
+    ads.DestroyBanner("banner");
+    ads.CreateBanner("banner", 0, 10);
+    Clock::Advance(0.6);
+    Step();
+    EXPECT_TRUE(heard.empty());  // the first creation's answer is dropped
+    Clock::Advance(0.5);
+    Step();
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"banner:banner"}));
+}
+
 TEST_F(AdsStandInTest, EveryCallAndEventIsRecordedWithItsPlacement) {
     InitAndLoad(AdFormat::Interstitial, "inter");
     ads.ShowInterstitial("inter", "");
