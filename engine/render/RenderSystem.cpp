@@ -55,16 +55,13 @@ using SortKey = std::tuple<int, int, uint64_t, int, int, uint64_t>;
 SortKey KeyOf(Renderer* r) {
     const int layer = r->sortingLayerID(), order = r->sortingOrder();
     const uint64_t seq = r->instanceId();
-    for (GameObject* o = r->gameObject(); o; o = o->parent())
-        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled())
-            return {g->sortingLayerID(), g->sortingOrder, g->instanceId(), layer, order, seq};
+    if (SortingGroup* g = r->sortingGroup()) return {g->sortingLayerID(), g->sortingOrder, g->instanceId(), layer, order, seq};
     return {layer, order, seq, 0, 0, seq};
 }
 
 // The sorting layer a renderer draws on: its sorting group's, else its own.
 int EffectiveLayer(Renderer* r) {
-    for (GameObject* o = r->gameObject(); o; o = o->parent())
-        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled()) return g->sortingLayerID();
+    if (SortingGroup* g = r->sortingGroup()) return g->sortingLayerID();
     return r->sortingLayerID();
 }
 

@@ -62,6 +62,12 @@ Scene* SceneGraph::RootSceneOf(const GameObject* o) {
     return o ? o->rootScene_ : nullptr;
 }
 
+namespace {
+uint64_t g_hierarchyVersion = 1;
+}
+uint64_t SceneGraph::HierarchyVersion() { return g_hierarchyVersion; }
+void SceneGraph::HierarchyChanged() { ++g_hierarchyVersion; }
+
 // ---- containers ----
 std::vector<std::unique_ptr<GameObject>>& SceneGraph::ContainerOf(GameObject* o) {
     if (o->parent_) return o->parent_->children_;
