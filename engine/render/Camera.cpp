@@ -79,6 +79,32 @@ static Vector3 CameraPosition(const Camera& c) {
     return c.gameObject() && c.transform() ? c.transform()->position() : Vector3{0, 0, -10};
 }
 
+Camera::View Camera::CurrentView() const {
+    View v;
+    v.position = CameraPosition(*this);
+    v.pixels = pixelRect();
+    v.halfHeight = orthographicSize;
+    v.halfWidth = orthographicSize * (v.pixels.height > 0 ? v.pixels.width / v.pixels.height : 1.0f);
+    v.screenHeight = static_cast<float>(Screen::height());
+    return v;
+}
+
+const Camera::View& Camera::ViewForDraw() const {
+    const uint64_t pass = RenderSystem::DrawPass();
+    if (pass == 0 || drawViewPass_ != pass) {
+        drawView_ = CurrentView();
+        drawViewPass_ = pass;
+    }
+    return drawView_;
+}
+
+// World -> viewport -> screen, as WorldToViewportPoint and ViewportToScreenPoint.
+Vector3 Camera::ToScreen(const View& v, Vector3 world) {
+    const Vector3 vp{(world.x - v.position.x + v.halfWidth) / (2 * v.halfWidth),
+                     (world.y - v.position.y + v.halfHeight) / (2 * v.halfHeight), world.z - v.position.z};
+    return {v.pixels.x + vp.x * v.pixels.width, v.pixels.y + vp.y * v.pixels.height, vp.z};
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 cp = CameraPosition(*this);
     const float hh = orthographicSize, hw = orthographicSize * aspect();
@@ -95,7 +121,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ToScreen(ViewForDraw(), world); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     const Vector3 cp = CameraPosition(*this);
@@ -106,8 +132,9 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
 Vector2 Camera::WorldToDraw(Vector3 world) const {
-    const Vector3 s = WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(Screen::height()) - s.y};
+    const View& view = ViewForDraw();
+    const Vector3 s = ToScreen(view, world);
+    return {s.x, view.screenHeight - s.y};
 }
 
 std::shared_ptr<Texture> Camera::RenderOnce(float scale) const {

@@ -3,6 +3,7 @@
 // left (as pointer positions and the safe area); viewport points run 0..1.
 // orthographicSize is half the view height in world units (default 9.6: one
 // unit = 100 screen pixels on a 1920-pixel-high screen).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,8 +75,22 @@ protected:
     void OnDisable() override;
 
 private:
+    // What maps world points to the screen: read once per draw pass while a
+    // draw list is built (RenderSystem::DrawPass), else at every call.
+    struct View {
+        Vector3 position;
+        float halfWidth = 0, halfHeight = 0;
+        Rect pixels;
+        float screenHeight = 0;
+    };
+    View CurrentView() const;
+    const View& ViewForDraw() const;
+    static Vector3 ToScreen(const View& view, Vector3 world);
+
     void Unregister();
     bool registered_ = false;
+    mutable View drawView_;
+    mutable uint64_t drawViewPass_ = 0;
 };
 
 }  // namespace engine

@@ -21,12 +21,29 @@ struct RenderState {
     DrawList frame;
     std::map<int, std::function<void()>> preBuild;
     int nextHook = 1;
+    uint64_t lastPass = 0;
+    uint64_t pass = 0;  // nonzero while drawing
+    int passDepth = 0;
 };
 
 RenderState& State() {
     static RenderState s;
     return s;
 }
+
+// One draw pass for the outermost scope; nested scopes share it.
+struct PassScope {
+    PassScope() {
+        RenderState& s = State();
+        if (s.passDepth++ == 0) s.pass = ++s.lastPass;
+    }
+    ~PassScope() {
+        RenderState& s = State();
+        if (--s.passDepth == 0) s.pass = 0;
+    }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+};
 
 void RunPreBuild() {
     auto hooks = State().preBuild;  // a hook may remove itself
@@ -38,16 +55,13 @@ using SortKey = std::tuple<int, int, uint64_t, int, int, uint64_t>;
 SortKey KeyOf(Renderer* r) {
     const int layer = r->sortingLayerID(), order = r->sortingOrder();
     const uint64_t seq = r->instanceId();
-    for (GameObject* o = r->gameObject(); o; o = o->parent())
-        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled())
-            return {g->sortingLayerID(), g->sortingOrder, g->instanceId(), layer, order, seq};
+    if (SortingGroup* g = r->sortingGroup()) return {g->sortingLayerID(), g->sortingOrder, g->instanceId(), layer, order, seq};
     return {layer, order, seq, 0, 0, seq};
 }
 
 // The sorting layer a renderer draws on: its sorting group's, else its own.
 int EffectiveLayer(Renderer* r) {
-    for (GameObject* o = r->gameObject(); o; o = o->parent())
-        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled()) return g->sortingLayerID();
+    if (SortingGroup* g = r->sortingGroup()) return g->sortingLayerID();
     return r->sortingLayerID();
 }
 
@@ -65,7 +79,10 @@ int RenderSystem::AddPreBuildHook(std::function<void()> fn) {
 
 void RenderSystem::RemovePreBuildHook(int id) { State().preBuild.erase(id); }
 
+uint64_t RenderSystem::DrawPass() { return State().pass; }
+
 void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, CameraPass pass) {
+    const PassScope drawPass;
     const Rect pr = camera.pixelRect();
     const float sh = static_cast<float>(Screen::height());
     if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
@@ -107,6 +124,7 @@ void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, 
 }
 
 void RenderSystem::DrawOverlays(DrawList& list) {
+    const PassScope pass;
     std::vector<std::pair<std::tuple<int, uint64_t>, Renderer*>> items;
     for (Renderer* r : Renderer::All())
         if (Usable(r) && r->Space() == RenderSpace::Overlay) items.push_back({{r->sortingOrder(), r->instanceId()}, r});
@@ -116,6 +134,7 @@ void RenderSystem::DrawOverlays(DrawList& list) {
 
 const DrawList& RenderSystem::BuildFrame() {
     RunPreBuild();
+    const PassScope pass;
     DrawList& list = State().frame;
     list.Clear();
     const auto cameras = Camera::allCameras();

@@ -4,6 +4,7 @@
 // layer, order in layer and sorting group), then overlay canvases by sorting
 // order, then what the cameras see on the layers drawn above the overlays.
 // Back ends present the list; screenshots rasterise it in software.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,6 +42,12 @@ public:
     // Which renderers a camera draws: those below the overlay canvases, those on
     // the layers drawn above them (SortingLayers::FirstAboveOverlays), or all.
     enum class CameraPass { BelowOverlays, AboveOverlays, All };
+
+    // Nonzero while a draw list is being built, the same number for the whole
+    // build: what cannot change while renderers draw (a camera's mapping, a
+    // canvas' root) may be kept for the pass under this number.
+    static uint64_t DrawPass();
+
     // Appends the drawing of one camera (clear + sorted renderers) to a list.
     static void DrawCamera(DrawList& list, const Camera& camera, bool clear, CameraPass pass = CameraPass::All);
     static void DrawOverlays(DrawList& list);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 
 namespace engine {
 
@@ -18,7 +21,29 @@ Renderer::Renderer(const Renderer& other)
 
 Renderer::~Renderer() { Unregister(); }
 
-int Renderer::sortingLayerID() const { return SortingLayers::IndexOf(sortingLayerName_); }
+int Renderer::sortingLayerID() const {
+    const uint64_t version = SortingLayers::Version();
+    if (layerIdVersion_ != version) {
+        layerId_ = SortingLayers::IndexOf(sortingLayerName_);
+        layerIdVersion_ = version;
+    }
+    return layerId_;
+}
+
+SortingGroup* Renderer::sortingGroup() const {
+    const uint64_t hierarchy = SceneGraph::HierarchyVersion();
+    if (groupHierarchy_ == hierarchy) {
+        if (!groupFound_) return nullptr;
+        if (SortingGroup* group = group_.get(); group && group->enabled()) return group;
+    }
+    SortingGroup* group = nullptr;
+    for (GameObject* o = gameObject(); o && !group; o = o->parent())
+        if (SortingGroup* g = o->GetComponent<SortingGroup>(); g && g->enabled()) group = g;
+    group_ = group;
+    groupFound_ = group != nullptr;
+    groupHierarchy_ = hierarchy;
+    return group;
+}
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 

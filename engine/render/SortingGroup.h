@@ -16,6 +16,10 @@ public:
     int sortingLayerID() const;
     void SetSortingOrder(int order) { sortingOrder = order; }
     void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
+
+protected:
+    // The renderers below look their group up again (this one may now be theirs).
+    void OnEnable() override;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct LayerState {
     std::vector<std::string> names;
     std::set<std::string, std::less<>> warned;
     std::string aboveOverlays;  // empty: no layer draws above the overlays
+    uint64_t version = 1;
 };
 
 // The ordered layer list of the content (render/SortingLayers.json), back to
@@ -65,6 +66,7 @@ void SortingLayers::SetNames(const std::vector<std::string>& names) {
         if (std::find(s.names.begin(), s.names.end(), n) == s.names.end()) s.names.push_back(n);
     s.warned.clear();
     s.aboveOverlays.clear();
+    ++s.version;
 }
 
 const std::vector<std::string>& SortingLayers::Names() { return State().names; }
@@ -103,6 +105,9 @@ void SortingLayers::ResetDefaults() {
     State().names = ContentNames();
     State().warned.clear();
     State().aboveOverlays = ContentAboveOverlays(State().names);
+    ++State().version;
 }
+
+uint64_t SortingLayers::Version() { return State().version; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // a renderer on a later layer draws above every renderer on an earlier one.
 // From the content's "aboveOverlays" layer on, layers draw above the screen's
 // overlay canvases too (what is dragged over the HUD and the dialogs).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static void SetFirstAboveOverlays(std::string_view name);
     // Back to the content list (resources/render/SortingLayers.json).
     static void ResetDefaults();
+    // Changes whenever the list is replaced (positions looked up earlier may be stale).
+    static uint64_t Version();
 };
 
 }  // namespace engine

@@ -5,14 +5,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
-
-int SortingGroup::sortingLayerID() const { return SortingLayers::IndexOf(sortingLayerName); }
 
 void SpriteRenderer::SetSprite(std::string_view name) { sprite_ = Sprites::Get(name); }
 

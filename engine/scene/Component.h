@@ -35,6 +35,12 @@ public:
     // Called on the clone after a whole tree was cloned (handles already remapped).
     virtual void OnCloned(const Component& /*source*/) {}
 
+    // Which per-frame callbacks the component's class declares (GF_COMPONENT
+    // answers for its type; all three when unknown).
+    static constexpr unsigned kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4;
+    static constexpr unsigned kAllFrameCallbacks = kUpdate | kFixedUpdate | kLateUpdate;
+    virtual unsigned FrameCallbacks() const { return kAllFrameCallbacks; }
+
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;
     const std::string& name() const;
@@ -86,6 +92,7 @@ private:
     friend class detail::RoutineScheduler;
     GameObject* owner_ = nullptr;
     size_t registryIndex_ = SIZE_MAX;
+    size_t callbackIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};  // in the Update, FixedUpdate, LateUpdate lists
     int routineCount_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

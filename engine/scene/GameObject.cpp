@@ -118,6 +118,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Scene* scene = SceneGraph::RootSceneOf(this);
     std::unique_ptr<GameObject> owned = SceneGraph::Detach(this);
     if (!owned) return;
+    SceneGraph::HierarchyChanged();
     if (parent)
         SceneGraph::AttachChild(std::move(owned), parent);
     else

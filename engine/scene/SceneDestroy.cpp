@@ -35,6 +35,7 @@ void SceneGraph::Destroy(Component* c) {
     }
     c->ctl_->pending = true;
     G().destroyQueue.push_back(c->ctl_);
+    HierarchyChanged();
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         Call(c, [](Component* x) { x->OnDisable(); });

@@ -62,6 +62,12 @@ Scene* SceneGraph::RootSceneOf(const GameObject* o) {
     return o ? o->rootScene_ : nullptr;
 }
 
+namespace {
+uint64_t g_hierarchyVersion = 1;
+}
+uint64_t SceneGraph::HierarchyVersion() { return g_hierarchyVersion; }
+void SceneGraph::HierarchyChanged() { ++g_hierarchyVersion; }
+
 // ---- containers ----
 std::vector<std::unique_ptr<GameObject>>& SceneGraph::ContainerOf(GameObject* o) {
     if (o->parent_) return o->parent_->children_;
@@ -211,9 +217,20 @@ void SceneGraph::DeactivateRecursive(GameObject* o) {
 }
 
 // ---- registry ----
+namespace {
+constexpr unsigned kListCallbacks[3] = {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate};
+}
+
 void SceneGraph::Register(Component* c) {
     c->registryIndex_ = G().registry.size();
     G().registry.push_back(c);
+    // Transforms have no per-frame callbacks.
+    const unsigned callbacks = c == static_cast<Component*>(c->owner_->transform()) ? 0u : c->FrameCallbacks();
+    for (int k = 0; k < 3; ++k)
+        if (callbacks & kListCallbacks[k]) {
+            c->callbackIndex_[k] = G().callbackLists[k].size();
+            G().callbackLists[k].push_back(c);
+        }
 }
 
 void SceneGraph::Unregister(Component* c) {
@@ -223,6 +240,11 @@ void SceneGraph::Unregister(Component* c) {
         ++G().registryHoles;
     }
     c->registryIndex_ = SIZE_MAX;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = G().callbackLists[k];
+        if (c->callbackIndex_[k] < list.size() && list[c->callbackIndex_[k]] == c) list[c->callbackIndex_[k]] = nullptr;
+        c->callbackIndex_[k] = SIZE_MAX;
+    }
 }
 
 void SceneGraph::CompactRegistry() {
@@ -236,6 +258,16 @@ void SceneGraph::CompactRegistry() {
         }
     g.registry.resize(w);
     g.registryHoles = 0;
+    for (int k = 0; k < 3; ++k) {
+        auto& list = g.callbackLists[k];
+        size_t n = 0;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (Component* c = list[i]) {
+                c->callbackIndex_[k] = n;
+                list[n++] = c;
+            }
+        list.resize(n);
+    }
 }
 
 size_t SceneGraph::RegistrySize() { return G().registry.size() - G().registryHoles; }
@@ -271,32 +303,30 @@ void SceneGraph::RunStarts() {
 }
 
 namespace {
+// The enabled, active components of one callback list (registered before the pass began).
 template <class F>
-void ForEachUpdatable(F&& f) {
-    auto& r = G().registry;
+void ForEachUpdatable(int list, F&& f) {
+    auto& r = G().callbackLists[list];
     const size_t n = r.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = r[i];
-        // Transforms have no per-frame callbacks.
-        if (c && c->enabled() && !c->IsDestroyed() && c->gameObject()->activeInHierarchy() &&
-            c != static_cast<Component*>(c->gameObject()->transform()))
-            f(c);
+        if (c && c->enabled() && !c->IsDestroyed() && c->gameObject()->activeInHierarchy()) f(c);
     }
 }
 }  // namespace
 
 void SceneGraph::RunFixedUpdate() {
-    ForEachUpdatable([](Component* c) {
+    ForEachUpdatable(1, [](Component* c) {
         if (c->started_) Call(c, [](Component* x) { x->FixedUpdate(); });
     });
 }
 void SceneGraph::RunUpdate() {
-    ForEachUpdatable([](Component* c) {
+    ForEachUpdatable(0, [](Component* c) {
         if (c->started_) Call(c, [](Component* x) { x->Update(); });
     });
 }
 void SceneGraph::RunLateUpdate() {
-    ForEachUpdatable([](Component* c) {
+    ForEachUpdatable(2, [](Component* c) {
         if (c->started_) Call(c, [](Component* x) { x->LateUpdate(); });
     });
 }

@@ -2,6 +2,7 @@
 // Internal: the scene graph's lifecycle machinery (activation walks, the
 // component registry the frame loop iterates, deferred destroys, callbacks).
 // Game code uses GameObject / Component / SceneManager instead.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     static GameObject* AttachRoot(std::unique_ptr<GameObject> o, Scene* scene, int index = -1);
     static GameObject* AttachChild(std::unique_ptr<GameObject> o, GameObject* parent, int index = -1);
     static std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject* o);
+
+    // Changes whenever an object moves to another parent or a component is
+    // destroyed: what was looked up along an object's parents may be stale.
+    static uint64_t HierarchyVersion();
+    static void HierarchyChanged();
 
     // ---- lifecycle ----
     static bool ComputeActive(const GameObject* o);

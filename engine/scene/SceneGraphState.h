@@ -20,6 +20,9 @@ struct GraphState {
     std::vector<Scene*> staging;
     std::vector<Component*> registry;
     size_t registryHoles = 0;
+    // The components whose class has Update, FixedUpdate, LateUpdate (index 0, 1,
+    // 2), in registry order; holes are null until the registry is compacted.
+    std::vector<Component*> callbackLists[3];
     std::vector<Handle<Component>> startQueue;
     std::vector<ControlPtr> destroyQueue;
     std::vector<TimedDestroy> timedDestroys;

@@ -3,6 +3,8 @@
 // "Type". Used for find-by-type, pool ids, template paths and stored type names.
 // The registry lists every type that declared itself (no module scan).
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +55,9 @@ const TypeInfo& TypeOf() {
 // Declares a component type inside its class body (leaves access public):
 //   class WinDialog : public engine::Component { GF_COMPONENT(WinDialog, "Gearfront.WinDialog") ... };
 // Gives the type its name and a clone hook (copy-construction; a type that cannot
-// be copied clones as a default-constructed instance with a warning).
+// be copied clones as a default-constructed instance with a warning), and tells
+// the frame loop which of Update, FixedUpdate and LateUpdate the type (or a base
+// below Component) declares, so that it visits only those.
 #define GF_COMPONENT(Type, FullName)                                                              \
 public:                                                                                           \
     static const ::engine::TypeInfo& StaticType() {                                               \
@@ -63,6 +67,13 @@ public:                                                                         
     const ::engine::TypeInfo& GetTypeInfo() const override { return StaticType(); }              \
     std::unique_ptr<::engine::Component> CloneComponent() const override {                       \
         return ::engine::detail::CloneAs<Type>(*this);                                            \
+    }                                                                                             \
+    unsigned FrameCallbacks() const override {                                                    \
+        if (typeid(*this) != typeid(Type)) return ::engine::Component::kAllFrameCallbacks;        \
+        using Hook = void (::engine::Component::*)();                                             \
+        return (std::is_same_v<decltype(&Type::Update), Hook> ? 0u : ::engine::Component::kUpdate) | \
+               (std::is_same_v<decltype(&Type::FixedUpdate), Hook> ? 0u : ::engine::Component::kFixedUpdate) | \
+               (std::is_same_v<decltype(&Type::LateUpdate), Hook> ? 0u : ::engine::Component::kLateUpdate); \
     }
 
 // Stored-value type names (preference keys record these).

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
@@ -28,19 +29,40 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::rootCanvas() const {
+Canvas* Canvas::FindRoot() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const GameObject* o = gameObject() ? gameObject()->parent() : nullptr; o; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) root = c;
     return root;
 }
 
-const Canvas* Canvas::DrawingCanvas() const {
+const Canvas* Canvas::FindDrawing() const {
     if (overrideSorting_) return this;
     for (const GameObject* o = gameObject() ? gameObject()->parent() : nullptr; o; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled())
             if (c->overrideSorting_ || c->isRootCanvas()) return c;
     return this;
+}
+
+const Canvas::PassCache* Canvas::CacheForDraw() const {
+    const uint64_t pass = RenderSystem::DrawPass();
+    if (pass == 0) return nullptr;
+    if (passCache_.pass != pass) {
+        passCache_.root = FindRoot();
+        passCache_.drawing = FindDrawing();
+        passCache_.pass = pass;
+    }
+    return &passCache_;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const PassCache* cache = CacheForDraw();
+    return cache ? cache->root : FindRoot();
+}
+
+const Canvas* Canvas::DrawingCanvas() const {
+    const PassCache* cache = CacheForDraw();
+    return cache ? cache->drawing : FindDrawing();
 }
 
 float Canvas::scaleFactor() const {

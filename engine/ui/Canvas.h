@@ -9,6 +9,7 @@
 // factor (1080 x 1920 canvas units on the reference phone). Overlay world
 // space is screen pixels (origin bottom-left); a camera canvas lies in front
 // of its camera at plane distance, in world units.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Affine2D.h"
@@ -76,9 +77,27 @@ protected:
     void OnEnable() override;
 
 private:
+    Canvas* FindRoot() const;
+    const Canvas* FindDrawing() const;
+    // The root and the drawing canvas, found once per draw pass
+    // (RenderSystem::DrawPass) and else at every call; a copy starts empty.
+    struct PassCache {
+        uint64_t pass = 0;
+        Canvas* root = nullptr;
+        const Canvas* drawing = nullptr;
+        PassCache() = default;
+        PassCache(const PassCache&) {}
+        PassCache& operator=(const PassCache&) {
+            pass = 0;
+            return *this;
+        }
+    };
+    const PassCache* CacheForDraw() const;
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera_;
     bool overrideSorting_ = false;
+    mutable PassCache passCache_;
 };
 
 }  // namespace engine
