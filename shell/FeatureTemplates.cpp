@@ -1,0 +1,7 @@
+#include "shell/FeatureTemplates.h"
+
+namespace Quillet {
+
+void FeatureTemplates::Register() { RegisterPiggyBank(); }
+
+}  // namespace Quillet
