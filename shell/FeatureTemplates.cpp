@@ -2,6 +2,9 @@
 
 namespace Quillet {
 
-void FeatureTemplates::Register() { RegisterPiggyBank(); }
+void FeatureTemplates::Register() {
+    RegisterPiggyBank();
+    RegisterDaily();
+}
 
 }  // namespace Quillet

@@ -33,6 +33,7 @@ public:
     // Registers every builder (a second call keeps the first).
     static void Register();
     static void RegisterPiggyBank();
+    static void RegisterDaily();
 
     // The multiplier meter: a row `width` wide of cells cloned from an inactive
     // cell, a pointer above them, and a picture per multiplier in `pictures`.
