@@ -5,6 +5,7 @@ namespace Quillet {
 void FeatureTemplates::Register() {
     RegisterPiggyBank();
     RegisterDaily();
+    RegisterMenus();
 }
 
 }  // namespace Quillet

@@ -34,6 +34,7 @@ public:
     static void Register();
     static void RegisterPiggyBank();
     static void RegisterDaily();
+    static void RegisterMenus();
 
     // The multiplier meter: a row `width` wide of cells cloned from an inactive
     // cell, a pointer above them, and a picture per multiplier in `pictures`.
