@@ -168,8 +168,12 @@ engine::GameObject* BuildCalendar() {
     screen->_btnPlay = play->gameObject();
     screen->_playIcon = Picture(play->gameObject(), "PlayIcon", "icon_play", {-kPlayButton.x / 2 + 70, 0}, {80, 80})->gameObject();
     screen->_adIcon = Picture(play->gameObject(), "AdIcon", "icon_video", {-kPlayButton.x / 2 + 70, 0}, {80, 80})->gameObject();
+    if (engine::Text* label = play->gameObject()->GetComponentInChildren<engine::Text>(true)) {
+        label->rectTransform()->SetAnchoredPositionY(18);
+        label->SetResizeTextMaxSize(58);
+    }
     engine::Text* dateOnButton =
-        ShellTemplates::Label(play->gameObject(), "Date", "", 34, {0, -52}, {kPlayButton.x, 44});
+        ShellTemplates::Label(play->gameObject(), "Date", "", 32, {20, -48}, {kPlayButton.x - 160, 44});
     screen->_btnDateText = dateOnButton;
     engine::Image* complete = engine::UiFactory::CreateImage("CompleteButton", root, "button_grey", {0, kPlayY}, kPlayButton);
     ShellTemplates::Label(complete->gameObject(), "Text", "Completed", 52, {0, 0}, kPlayButton)->SetBold(true);

@@ -94,7 +94,7 @@ void LeaderboardUI::Setup(const std::string& userName, const LeaderboardItemData
         }
     if (::Quillet::UserPanel* panel = UserPanel.get()) {
         if (user)
-            panel->Setup(user->Rank, user->StatValue, user->Name);
+            panel->Setup(user->Rank, user->StatValue, user->Name.empty() ? userName : user->Name);
         else
             panel->SetupPlaceholder(userName);
     }

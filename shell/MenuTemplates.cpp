@@ -96,7 +96,7 @@ void RowTexts(engine::GameObject* row, engine::Handle<engine::Text>& rank, engin
     rank->SetBold(true);
     name = ShellTemplates::Label(row, "Name", "", 46, {-60, 0}, {520, 80}, colour);
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
-    Picture(row, "CrownIcon", "icon_crown", {kRowSize.x / 2 - 230, 0}, {60, 60});
+    Picture(row, "CrownIcon", "icon_star", {kRowSize.x / 2 - 230, 0}, {56, 56}, kGold);
     points = ShellTemplates::Label(row, "Points", "0", 46, {kRowSize.x / 2 - 100, 0}, {180, 80}, colour);
 }
 
@@ -111,11 +111,12 @@ engine::GameObject* BuildLeaderboard() {
     auto* panel = user->gameObject()->AddComponent<UserPanel>();
     screen->UserPanel = panel;
     RowTexts(user->gameObject(), panel->Rank, panel->StatValue, panel->Name, kPanelText);
-    panel->_bgRank = Picture(user->gameObject(), "RankBack", "badge_rank", {-kRowSize.x / 2 + 80, 0}, {110, 110},
-                             {1, 1, 1, 0.35f});
+    panel->_bgRank = Picture(user->gameObject(), "RankBack", "circle_white", {-kRowSize.x / 2 + 80, 0}, {110, 110},
+                             {1, 0.8f, 0.3f, 0.5f});
+    panel->_bgRank->transform()->SetAsFirstSibling();
     panel->_rankBgObj = panel->_bgRank->gameObject();
-    panel->_renameButton = ShellTemplates::ShellButton(user->gameObject(), "RenameButton", "Rename", {130, -44},
-                                                       {160, 44}, "button_grey");
+    panel->_renameButton = ShellTemplates::ShellButton(user->gameObject(), "RenameButton", "Rename", {110, 0},
+                                                       {170, 64}, "button_grey");
 
     screen->Content = List(root, {kList.x, 1200}, -20, 12);
     engine::Image* row = engine::UiFactory::CreateImage("Row", root, "panel_row", {0, 0}, kRowSize, kRow);
