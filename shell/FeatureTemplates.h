@@ -2,7 +2,8 @@
 // Template builders of the shell's feature screens (piggy bank, daily
 // challenge, daily free coins, story levels, main menu, leaderboard, rating and
 // settings), registered under "UIPrefabs/" + the names the features open them
-// by ("UIPrefabs/Quillet/PiggyBankUI"), and the widgets those screens share.
+// by ("UIPrefabs/Quillet/PiggyBankUI"; the tier-up screen is C::Layer's
+// "PiggyBankLevelUpUI"), and the widgets those screens share.
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ namespace Quillet {
 struct FeatureTemplateNames {
     static constexpr const char* PiggyBankUI = "Quillet/PiggyBankUI";
     static constexpr const char* PiggyBankRewardUI = "Quillet/PiggyBankRewardUI";
-    static constexpr const char* PiggyBankLevelUpUI = "Quillet/PiggyBankLevelUpUI";
     static constexpr const char* PiggyBankPayoutUI = "Quillet/PiggyBankPayoutUI";
     static constexpr const char* DailyChallengeUI = "Quillet/DailyChallengeUI";
     static constexpr const char* DailyLevelCompletedUI = "Vireo/DailyLevelCompletedUI";
@@ -32,6 +32,9 @@ class FeatureTemplates {
 public:
     // Registers every builder (a second call keeps the first).
     static void Register();
+    static void RegisterPiggyBank();
+    static void RegisterDaily();
+    static void RegisterMenus();
 
     // The multiplier meter: a row `width` wide of cells cloned from an inactive
     // cell, a pointer above them, and a picture per multiplier in `pictures`.

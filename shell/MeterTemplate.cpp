@@ -33,7 +33,7 @@ MultiplierIndicator* FeatureTemplates::BuildMeter(engine::GameObject* parent, en
     layout->_extender = extender;
     for (int value : pictures)
         layout->_listMultiplierDefines.MultiplierViewDefines.push_back(
-            {value, engine::Sprites::Get("multiplier_x" + std::to_string(value))});
+            {value, engine::Sprites::Get("cell_multiplier_" + std::to_string(value))});
 
     // The cell every multiplier is cloned from.
     engine::RectTransform* cell = engine::UiFactory::CreateRect("Cell", row->gameObject(), {0, 0}, {100, kCellHeight});
@@ -59,7 +59,7 @@ MultiplierIndicator* FeatureTemplates::BuildMeter(engine::GameObject* parent, en
                                                          {1, 1, 1, 0});
     glow->raycastTarget = false;
     animator->_highLightImage = glow;
-    engine::Image* arrow = engine::UiFactory::CreateImage("Arrow", pointer->gameObject(), "pointer_down", {0, 0}, kPointer);
+    engine::Image* arrow = engine::UiFactory::CreateImage("Arrow", pointer->gameObject(), "arrow_down", {0, 0}, kPointer);
     arrow->raycastTarget = false;
     animator->_mainRectTransform = arrow->rectTransform();
     animator->PatrolEaseCurve = engine::Curve::EaseInOut(0, 0, 1, 1);

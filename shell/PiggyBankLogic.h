@@ -16,12 +16,16 @@
 #include "engine/formats/JsonRecord.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/StoreData.h"
 #include "shell/UIController.h"
 
 namespace Quillet {
 
 class PiggyBankLevelUpUI;
+class PiggyBankPayoutUI;
+class PiggyBankRewardUI;
+class PiggyBankUI;
 
 // One tier of the pig.
 struct PiggyBankLevelData {
@@ -158,8 +162,25 @@ public:
     PiggyBankLevelUpUI* ShowPiggyBankLevelUp(int fromLevel, int toLevel);
     PiggyBankLevelUpUI* LevelUpUI() const;
 
+    // ---- entry operations for the host ----
+    // The popup of the current tier; its close and OK buttons release it. The host
+    // answers OnBuyClicked.
+    PiggyBankUI* ShowPiggyBankUI();
+    // The after-level star animation of a result: the screen shows the pig before
+    // the result, the result's new stars are added to the pig at once, and the
+    // screen closes itself when its animation ends or is skipped.
+    PiggyBankRewardUI* ShowPiggyBankReward(int lastLevelResultStar, const LevelResultData& levelResultData,
+                                           const std::vector<int>& coinRewardDatas);
+    // The break of the pig: breaking pays what the pig holds into the player's
+    // coins once; when the coins have landed the screen closes, OnPiggyBankPayoutClose
+    // is raised and the pig moves to its next tier with the tier-up screen.
+    PiggyBankPayoutUI* ShowPiggyBankBreak(engine::RectTransform* coinTarget);
+
 private:
+    void CloseBreak(engine::Handle<UIController> screen);
+
     engine::Handle<UIController> _piggyBankLevelUp;
+    engine::Handle<UIController> _piggyBankUI, _piggyBankRewardUI;
 };
 
 }  // namespace Quillet

@@ -55,8 +55,8 @@ engine::GameObject* Backdrop(engine::GameObject* root, const char* title) {
 engine::GameObject* BuildGallery() {
     engine::GameObject* root = ShellTemplates::ScreenRoot("ShellGalleryUI");
     auto* gallery = root->AddComponent<ShellGalleryUI>();
-    gallery->_ignoredBackKey = true;  // the first screen stays
     Backdrop(root, "Quillet Shell");
+    gallery->_closeButton = CloseButton(root);
     ShellTemplates::Label(root, "Subtitle", "The meta-feature shell's screens", 44, {0, 590}, {900, 70}, kHint);
     const char* labels[] = {"Confirm popup", "Store", "Payout", "Widgets"};
     const char* sprites[] = {"button_blue", "button_green", "button_yellow", "button_blue"};

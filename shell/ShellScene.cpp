@@ -9,6 +9,7 @@
 #include "shell/AppManager.h"
 #include "shell/AudioManager.h"
 #include "shell/ShellDemoScreens.h"
+#include "shell/ShellHome.h"
 #include "shell/ShellRoot.h"
 #include "shell/ShellTemplates.h"
 #include "shell/StorePopups.h"
@@ -25,6 +26,7 @@ constexpr const char* kAudioConfig = "Quillet/AudioConfig";
 void ShellScene::Register() {
     ShellTemplates::Register();
     ShellDemoTemplates::Register();
+    ShellHomeUI::Register();
     if (!engine::SceneManager::HasScene(Name)) engine::SceneManager::Register(Name, [] { Build(); });
 }
 
@@ -50,6 +52,7 @@ void ShellScene::Build() {
     services->AddComponent<GameModeContainer>();
     services->AddComponent<SaveDataManager>();
     services->AddComponent<ShopManager>();
+    ShellHomeUI::AddManagers(services);
     auto* app = services->AddComponent<AppManager>();
 
     // The loading overlay, above the layers.
@@ -67,7 +70,7 @@ void ShellSceneStart::Start() {
         audio->Init({std::begin(kRegularSounds), std::end(kRegularSounds)});
         audio->PlayBackgroundMusic(ShellScene::MusicId);
     }
-    AppManager::ShowSafeTopUI<ShellGalleryUI>(ShellDemoNames::Gallery);
+    ShellHomeUI::Open();
 }
 
 }  // namespace Quillet

@@ -2,7 +2,8 @@
 // The developer scene "Shell" (--scene Shell): it hosts the meta-feature shell
 // the way an embedding game would: a scene camera, the shell's root (screen
 // manager, canvas, layers), its services (sound, application object, game-mode
-// container) and, as its first screen, the gallery of the shell's screens.
+// container), the feature managers and, as its first screen, the main menu
+// that leads to every feature and to the gallery of the shell's screens.
 #include <string>
 
 #include "engine/scene/Component.h"

@@ -82,14 +82,7 @@ engine::GameObject* PopupPanel(ConfirmUI* popup, engine::GameObject* root, Vecto
     return p;
 }
 
-engine::GameObject* BuildConfirm() {
-    engine::GameObject* root = ShellTemplates::ScreenRoot("ConfirmUI");
-    root->AddComponent<engine::CanvasGroup>();
-    auto* popup = root->AddComponent<ConfirmUI>();
-    ShellTemplates::Dimmer(root);
-    PopupPanel(popup, root, kPopupPanel, true);
-    return root;
-}
+engine::GameObject* BuildConfirm() { return ShellTemplates::ConfirmPopup("ConfirmUI"); }
 
 engine::GameObject* BuildCompleted() {
     engine::GameObject* root = ShellTemplates::ScreenRoot("IAPCompletedUI");
@@ -229,6 +222,15 @@ void ShellTemplates::Register() {
     engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPItemBundleUI), BuildBundleCard);
     engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::IAPItemRotateUI), BuildRotateCard);
     engine::Templates::RegisterIfMissing(PathOf(ShellTemplateNames::ItemUI), BuildItemTemplate);
+}
+
+engine::GameObject* ShellTemplates::ConfirmPopup(const std::string& name) {
+    engine::GameObject* root = ScreenRoot(name);
+    root->AddComponent<engine::CanvasGroup>();
+    auto* popup = root->AddComponent<ConfirmUI>();
+    Dimmer(root);
+    PopupPanel(popup, root, kPopupPanel, true);
+    return root;
 }
 
 engine::GameObject* ShellTemplates::ScreenRoot(const std::string& name) {

@@ -30,6 +30,8 @@ public:
     // ---- pieces shared with the shell's other screens ----
     // A screen root: a rect with its own canvas and raycaster.
     static engine::GameObject* ScreenRoot(const std::string& name);
+    // The confirmation popup's tree (ConfirmUI), for every popup built on it.
+    static engine::GameObject* ConfirmPopup(const std::string& name);
     // A full-screen dimmer that takes every touch below the popup.
     static engine::GameObject* Dimmer(engine::GameObject* parent, float alpha = 0.62f);
     static engine::Button* ShellButton(engine::GameObject* parent, const std::string& name, const std::string& label,

@@ -490,12 +490,17 @@ void AccountsStandIn::UpdatePlayerStatistics(const std::vector<StatisticUpdate>&
             AccountStore* store = Store();
             if (!store) return Error(kAccountServiceUnavailable, "Service unavailable");
             if (sessionAccount_.empty()) return NotSignedIn();
+            // Every update is checked before any is stored.
             for (const auto& u : updates) {
                 if (u.name.empty())
                     return Error(kAccountInvalidParams, "Invalid input parameters",
                                  {{"StatisticName", "The statistic name is empty."}});
-                store->SetStatistic(sessionAccount_, u.name, u.value);
+                if (u.value < kMinStatisticValue || u.value > kMaxStatisticValue)
+                    return Error(kAccountInvalidParams, "Invalid input parameters",
+                                 {{"Value", "The statistic value must be between " + std::to_string(kMinStatisticValue) +
+                                                " and " + std::to_string(kMaxStatisticValue) + "."}});
             }
+            for (const auto& u : updates) store->SetStatistic(sessionAccount_, u.name, u.value);
             return true;
         },
         std::move(ok), std::move(failed));

@@ -93,6 +93,10 @@ using AccountFailed = std::function<void(const AccountError&)>;
 class AccountsStandIn {
 public:
     static constexpr int kPasswordRounds = 100000;
+    // The range of a player statistic the service takes; a value outside it (a
+    // negative or an absurd score) is refused with kAccountInvalidParams.
+    static constexpr int kMinStatisticValue = 0;
+    static constexpr int kMaxStatisticValue = 100000000;
     static constexpr const char* kEntityType = "title_player_account";
     // The error text for a recovery mail to an address whose earlier mail bounced.
     static constexpr const char* kDenyListedMessage =

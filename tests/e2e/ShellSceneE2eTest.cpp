@@ -1,4 +1,5 @@
-// The shell's developer scene as a person uses it: the gallery, the confirmation
+// The shell's developer scene as a person uses it: the gallery (from the main
+// menu's more tab), the confirmation
 // popup and the back key, a store purchase through the waiting overlay and the
 // contents popup (its coins kept as an encrypted saved text), and a payout that
 // counts up as its coins land.
@@ -13,6 +14,10 @@ namespace {
 TEST(ShellSceneE2e, TheGalleryOpensEachShellScreenAndTheBackKeyClosesTheTopOne) {
     E2eDataDir dir;
     const E2eRun run = RunGearfront(dir.path(),
+                                    "expect-text Gearfront 3\n"
+                                    "tap-name MoreTab\n"
+                                    "wait 0.3\n"
+                                    "tap-text \"Developer screens\"\n"
                                     "expect-text \"Quillet Shell\" 3\n"
                                     "tap-text \"Confirm popup\"\n"
                                     "expect-text \"Rate 5 stars\" 2\n"
@@ -54,7 +59,11 @@ TEST(ShellSceneE2e, TheStoreListsTheBundlesOfTheKitsRemoteConfiguration) {
            R"(\"Type\":0,\"BundleType\":2,\"Layout\":{},\"Price\":\"$1.49\",\"Currency\":\"USD\",)"
            R"(\"Payout\":[{\"Id\":1000,\"Category\":1,\"Quantity\":777}],\"ChildBundles\":[]}]"})";
     const E2eRun run = RunGearfront(dir.path(),
-                                    "wait 2\n"
+                                    "expect-text Gearfront 3\n"
+                                    "tap-name MoreTab\n"
+                                    "wait 0.3\n"
+                                    "tap-text \"Developer screens\"\n"
+                                    "wait 1\n"
                                     "tap-text Store\n"
                                     "expect-text \"Remote Pack\" 3\n"
                                     "expect-text 777 1\n"

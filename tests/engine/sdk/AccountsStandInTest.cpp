@@ -223,6 +223,27 @@ TEST_F(AccountsStandInTest, LeaderboardRanksSeededRowsAndThePlayer) {
     EXPECT_EQ(rows[2].displayName, "Cid");
 }
 
+TEST_F(AccountsStandInTest, AStatisticOutsideItsRangeIsRefusedAndNothingOfTheCallIsStored) {
+    LoginCustom("device-1");
+    Run([&] { accounts.UpdatePlayerStatistics({{"Points", 150}}, [&] { completed = true; }, Fail()); });
+    ASSERT_FALSE(error);
+    for (int value : {-1, AccountsStandIn::kMaxStatisticValue + 1, INT32_MAX}) {
+        Run([&] { accounts.UpdatePlayerStatistics({{"Coins", 5}, {"Points", value}}, [&] { completed = true; }, Fail()); });
+        ASSERT_TRUE(error) << value;
+        EXPECT_EQ(error->code, kAccountInvalidParams);
+        EXPECT_NE(error->Report().find("The statistic value must be between 0 and 100000000."), std::string::npos);
+    }
+    Run([&] { accounts.UpdatePlayerStatistics({{"Points", AccountsStandIn::kMaxStatisticValue}}, [&] { completed = true; }, Fail()); });
+    EXPECT_FALSE(error);
+    std::vector<LeaderboardEntry> rows;
+    auto got = [&](const std::vector<LeaderboardEntry>& r) { completed = true; rows = r; };
+    Run([&] { accounts.GetLeaderboard("Coins", 10, 0, got, Fail()); });
+    EXPECT_TRUE(rows.empty());
+    Run([&] { accounts.GetLeaderboardAroundPlayer("Points", 1, got, Fail()); });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value, AccountsStandIn::kMaxStatisticValue);
+}
+
 TEST_F(AccountsStandInTest, InjectedFailureAndDelayPerCall) {
     const std::string id = LoginCustom("device-1").accountId;
     accounts.InjectError("GetAccountInfo", AccountError{kAccountServiceUnavailable, "Service unavailable", {}});

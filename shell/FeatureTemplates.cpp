@@ -1,0 +1,11 @@
+#include "shell/FeatureTemplates.h"
+
+namespace Quillet {
+
+void FeatureTemplates::Register() {
+    RegisterPiggyBank();
+    RegisterDaily();
+    RegisterMenus();
+}
+
+}  // namespace Quillet
