@@ -13,6 +13,7 @@
 #include "engine/device/SecureStore.h"
 #include "engine/formats/Crypto.h"
 #include "engine/gui/Gui.h"
+#include "engine/log/RichText.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/ui/Input.h"
 
@@ -230,7 +231,7 @@ std::filesystem::path LogConsoleControl::ExportLog() {
         engine::Log::Error("Log console: cannot write the export " + path.string());
         return {};
     }
-    for (const LogInfo& info : model_->LogInfoList) out << LogRedaction::Redact(info.Content) << '\n';
+    for (const LogInfo& info : model_->LogInfoList) out << LogRedaction::Redact(engine::rich_text::Strip(info.Content)) << '\n';
     out.close();
     if (!out) {
         engine::Log::Error("Log console: the export " + path.string() + " was not written whole");
@@ -301,7 +302,8 @@ void LogConsoleView::DrawLog() {
     style.fontSize = static_cast<float>(control_->Setting().FrontSize);
     for (const LogInfo& info : model_->DisplayLogInfoList) {
         GuiKit::PushContentColor(GetColorByLogType(info.Type));
-        std::string label = info.Content.substr(0, info.Content.find('\n'));
+        const std::string shown = engine::rich_text::Strip(info.Content);
+        std::string label = shown.substr(0, shown.find('\n'));
         if (label.size() > 90) label = label.substr(0, 87) + "...";
         const bool selected = info == model_->SelectedLogInfo;
         if (GuiKit::Button((selected ? "> " : "") + label + "##" + info.Id, _windowRect.width - 110, 0))
@@ -318,7 +320,7 @@ void LogConsoleView::DrawStackTrace() {
     style.hasColor = true;
     style.color = GetColorByLogType(selected.Type);
     style.fontSize = static_cast<float>(control_->Setting().FrontSize);
-    GuiKit::Label(selected.Content, style);
+    GuiKit::Label(engine::rich_text::Strip(selected.Content), style);
     // The logger's own frames (the log call and its wrappers) come first.
     GuiKit::Label(FilterStackTraceLine(selected.StackTrace, 2), style);
 }
