@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "devtools/DevConsoles.h"
 #include "engine/clock/Clock.h"
+#include "engine/gui/Gui.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Display.h"
@@ -23,11 +25,25 @@ std::optional<ScriptPoint> ToScript(const std::optional<Vector2>& reference) {
     return ScriptPoint{reference->x, reference->y};
 }
 
+// With the developer consoles on, the script's pointer also drives the developer GUI.
+void GuiPointer(Vector2 screen, bool down) {
+    if (DevConsoles::IsInstalled()) Gui::InjectPointer(screen.x, Gui::DisplayHeight() - screen.y, down);
+}
+
 }  // namespace
 
-void GameScriptHost::PointerDown(int id, ScriptPoint p) { Input::QueuePointerDown(id, ToScreen(p)); }
-void GameScriptHost::PointerMove(int id, ScriptPoint p) { Input::QueuePointerMove(id, ToScreen(p)); }
-void GameScriptHost::PointerUp(int id, ScriptPoint p) { Input::QueuePointerUp(id, ToScreen(p)); }
+void GameScriptHost::PointerDown(int id, ScriptPoint p) {
+    GuiPointer(ToScreen(p), true);
+    Input::QueuePointerDown(id, ToScreen(p));
+}
+void GameScriptHost::PointerMove(int id, ScriptPoint p) {
+    GuiPointer(ToScreen(p), true);
+    Input::QueuePointerMove(id, ToScreen(p));
+}
+void GameScriptHost::PointerUp(int id, ScriptPoint p) {
+    GuiPointer(ToScreen(p), false);
+    Input::QueuePointerUp(id, ToScreen(p));
+}
 void GameScriptHost::KeyBack() { Input::QueueKeyPress(KeyCode::Escape); }
 void GameScriptHost::TypeText(const std::string& utf8) { Input::QueueText(utf8); }
 

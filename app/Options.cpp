@@ -47,6 +47,7 @@ int ParseOptions(int argc, char** argv, GameOptions& options) {
     cli.add_option("--scene", options.scene, "First scene to load instead of the boot scene");
     auto* seed = cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_flag("--offline", options.offline, "Start with no internet reachability");
+    cli.add_flag("--developer", options.developer, "Show the developer consoles (debug and log) over the game");
     auto* frames = cli.add_option("--frames", options.frames, "Stop after this many frames (1 or more)");
     try {
         cli.parse(argc, argv);

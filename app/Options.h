@@ -14,6 +14,7 @@ struct GameOptions {
     int seed = 0;
     bool hasSeed = false;
     bool offline = false;
+    bool developer = false;  // the developer consoles (always on in debug builds)
     int frames = -1;  // -1: no limit
     bool hasFrames = false;
 };

@@ -11,6 +11,7 @@
 #include "app/GameScriptHost.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "devtools/DevConsoles.h"
 #include "engine/clock/Clock.h"
 #include "engine/devscreens/DevServices.h"
 #include "engine/device/Device.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     DisplayOptions display;
     display.headless = options.headless;
     Display::Open(display);
+    if (DevConsoles::Enabled(options.developer)) DevConsoles::Install();
     Application::Run(options.frames);
     Display::Close();
     if (hookId >= 0) FrameHooks::Remove(hookId);

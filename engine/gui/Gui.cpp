@@ -23,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 struct GuiState {
     ImGuiContext* context = nullptr;
@@ -60,6 +61,13 @@ void Gui::Init() {
         ImFontConfig config;
         config.OversampleH = 2;
         io.Fonts->AddFontFromFileTTF(kLatinFont, GuiKit::kBaseFontSize, &config);
+        // The log console's page arrows are two CJK signs; merge just those.
+        if (std::filesystem::exists(kCjkFont)) {
+            static const ImWchar kArrows[] = {0x4E04, 0x4E05, 0};
+            ImFontConfig merge;
+            merge.MergeMode = true;
+            io.Fonts->AddFontFromFileTTF(kCjkFont, GuiKit::kBaseFontSize, &merge, kArrows);
+        }
     } else {
         io.Fonts->AddFontDefault();
     }

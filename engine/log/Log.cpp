@@ -1,11 +1,13 @@
 #include "engine/log/Log.h"
 
+#include <execinfo.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -93,6 +95,21 @@ void WriteFileLocked(LogState& s, const std::string& text) {
     s.fileBytes += done;
 }
 
+// The caller's frames, one a line, innermost first (this file's own frames left out).
+std::string CaptureStackTrace() {
+    void* frames[48];
+    const int count = backtrace(frames, 48);
+    char** names = backtrace_symbols(frames, count);
+    if (!names) return {};
+    std::string trace;
+    for (int i = 2; i < count; ++i) {  // skip CaptureStackTrace and Log::Write
+        trace += names[i];
+        trace += '\n';
+    }
+    std::free(names);
+    return trace;
+}
+
 }  // namespace
 
 void Log::Write(LogType type, std::string_view message, std::string_view context) {
@@ -124,7 +141,9 @@ void Log::Write(LogType type, std::string_view message, std::string_view context
         }
         listeners = s.listeners;
     }
-    for (auto& [id, listener] : listeners) listener(line, std::string(), type);
+    if (listeners.empty()) return;
+    const std::string trace = CaptureStackTrace();
+    for (auto& [id, listener] : listeners) listener(line, trace, type);
 }
 
 void Log::Debug(std::string_view message, std::string_view context) { Write(LogType::Log, message, context); }

@@ -37,6 +37,7 @@ public:
     static void SetConsoleEnabled(bool enabled);
 
     // Listeners are called on the thread that logged; they must not log themselves.
+    // They receive the logging call's stack trace (frames one a line, innermost first).
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
