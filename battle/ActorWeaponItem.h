@@ -75,6 +75,8 @@ protected:
 
 // The parts a lane weapon template sets up; a clone copies them as one.
 struct ActorWeaponItemParts {
+    static constexpr const char* ArrowSprite = "projectile_arrow";
+    static constexpr const char* BulletSprite = "projectile_bullet";
     engine::Handle<engine::SpriteRenderer> spriteRenderer;
     std::string spriteArrow = ArrowSprite;
     std::string spriteBullet = BulletSprite;
@@ -87,8 +89,6 @@ class ActorWeaponItem final : public engine::Component, public ActorWeaponItemPa
 
 public:
     static constexpr const char* TemplatePath = "Battle/ActorWeaponItem";
-    static constexpr const char* ArrowSprite = "projectile_arrow";
-    static constexpr const char* BulletSprite = "projectile_bullet";
 
     // The attacker's side and row, kept from launch (the attacker may die in flight).
     ActorType attackerSide = ActorType::Solider;
