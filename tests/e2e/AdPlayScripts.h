@@ -13,12 +13,13 @@
 #include "e2e/TutorialScript.h"
 #include "engine/prefs/Prefs.h"
 
-// The stored progress of a player past the tutorial, at a chapter and level.
+// The stored progress of a player past the tutorial and the home guide, at a chapter and level.
 inline void SeedProgress(const std::filesystem::path& dataDir, int chapter, int level) {
     engine::Prefs::Open(dataDir / "prefs.sqlite");
     engine::Prefs::SetInt("PersistenceData_System.Boolean_InGameGuideSystem_firstLevelGuideFinish", 1);
     engine::Prefs::SetInt("PersistenceData_System.Int32_InGameSystem_UnlockChapter", chapter);
     engine::Prefs::SetInt("PersistenceData_System.Int32_InGameSystem_UnlockLevel", level);
+    engine::Prefs::SetInt("PersistenceData_System.Int32_GuideUISystem_GuideID", 15);
     engine::Prefs::Close();
 }
 
