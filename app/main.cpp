@@ -10,6 +10,7 @@
 
 #include "app/GameScriptHost.h"
 #include "app/GameSetup.h"
+#include "app/HeadlessDemo.h"
 #include "app/Options.h"
 #include "devtools/DevConsoles.h"
 #include "engine/clock/Clock.h"
@@ -70,19 +71,30 @@ int main(int argc, char** argv) {
     GameOptions options;
     if (const int code = ParseOptions(argc, argv, options); code >= 0) return code;
     if (std::string reason; !CheckOptionPaths(options, reason)) return Refuse(reason);
-    if (!options.headless && !HasDisplay()) options.headless = true;
+    const bool hasDisplay = HasDisplay();
+    if (!options.headless && !hasDisplay) options.headless = true;
+    // Nobody to play or to watch: the first level plays itself and the run ends.
+    const bool demo = HeadlessDemo::Wanted(options, hasDisplay);
+    if (!options.resources.empty()) Paths::SetResourcesDir(options.resources);
 
     // What the game writes is the player's alone: folders 0700, files 0600.
     ::umask(077);
     if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
     if (!Paths::MakePrivateDirectory(Paths::DataDir()))
         return Refuse("cannot create the data folder " + Paths::DataDir().string());
+    if (demo) Paths::SetDataDir(HeadlessDemo::PrepareDataDir(Paths::DataDir()));
     Log::SetFile((Paths::DataDir() / "logs" / "gearfront.log").string());
 
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
         std::string reason;
         if (!LoadScript(options.script, commands, reason)) return Refuse("bad script: " + reason);
+    } else if (demo) {
+        std::string reason;
+        if (!HeadlessDemo::LoadScript(Paths::DataDir(), commands, reason)) {
+            Log::Error("gearfront: " + reason);
+            return 1;
+        }
     }
 
     // Headless and fixed-step runs step 1/60 s frames on a virtual clock.
@@ -124,11 +136,13 @@ int main(int argc, char** argv) {
 
     GameScriptHost host;
     std::unique_ptr<ScriptRunner> runner;
+    HeadlessDemo watcher;
     int hookId = -1;
     if (!commands.empty()) {
         runner = std::make_unique<ScriptRunner>(std::move(commands), host);
-        hookId = FrameHooks::Add(FramePhase::Input, [&runner] {
+        hookId = FrameHooks::Add(FramePhase::Input, [&runner, &watcher, demo] {
             if (runner->status() != ScriptRunner::Status::Running) return;
+            if (demo) watcher.Watch();
             const auto status = runner->Tick(Time::unscaledDeltaTime());
             if (status != ScriptRunner::Status::Running) Application::Quit();
         }, 100);
@@ -139,7 +153,8 @@ int main(int argc, char** argv) {
     config.fixedStep = options.fixedStep;
     config.firstScene = options.scene.empty() ? FirstSceneName() : options.scene;
     Log::Info(std::string("gearfront ") + Device::AppVersion() + " starting " +
-              (options.headless ? "headless" : "in a window") + ", data in " + Paths::DataDir().string());
+              (options.headless ? "headless" : "in a window") + ", data in " + Paths::DataDir().string() +
+              ", resources in " + Paths::ResourcesDir().string());
     Application::Init(config);
     DisplayOptions display;
     display.headless = options.headless;
@@ -153,6 +168,7 @@ int main(int argc, char** argv) {
     if (runner && runner->status() == ScriptRunner::Status::Failed) {
         code = runner->exitCode();
     }
+    if (demo) watcher.Report(code, runner ? runner->failure() : std::string(), Paths::DataDir());
     Log::Info("gearfront stopped, exit code " + std::to_string(code));
     Prefs::Close();
     return code;

@@ -67,9 +67,21 @@ void Paths::SetDataDir(const fs::path& dir) {
 }
 
 fs::path Paths::ResourcesDir() {
-    PathState& s = State();
-    std::lock_guard lock(s.mutex);
-    return s.resourcesDir.empty() ? fs::path(GEARFRONT_RESOURCES_DIR) : s.resourcesDir;
+    {
+        PathState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.resourcesDir.empty()) return s.resourcesDir;
+    }
+    static const fs::path installed = InstalledResourcesDir();
+    return installed.empty() ? fs::path(GEARFRONT_RESOURCES_DIR) : installed;
+}
+
+fs::path Paths::InstalledResourcesDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    const fs::path dir = exe.parent_path().parent_path() / "share" / "gearfront";
+    return fs::is_directory(dir / "tables", ec) ? dir : fs::path();
 }
 
 void Paths::SetResourcesDir(const fs::path& dir) {

@@ -12,9 +12,14 @@ public:
     // ~/.local/share/gearfront, else ./gearfront-data. Not created until used.
     static std::filesystem::path DataDir();
     static void SetDataDir(const std::filesystem::path& dir);  // empty = back to the default
-    // Resources folder; default the compile-time GEARFRONT_RESOURCES_DIR.
+    // Resources folder: the one set by SetResourcesDir (--resources); else the installed
+    // one beside the executable's prefix (PREFIX/bin/gearfront -> PREFIX/share/gearfront)
+    // when it is there; else the source tree's folder compiled into the build.
     static std::filesystem::path ResourcesDir();
     static void SetResourcesDir(const std::filesystem::path& dir);  // empty = back to the default
+    // PREFIX/share/gearfront of the running executable when it holds the game's tables,
+    // else empty.
+    static std::filesystem::path InstalledResourcesDir();
 
     // Creates the folder and its parents; true when it exists afterwards.
     static bool MakeDirectory(const std::filesystem::path& dir);

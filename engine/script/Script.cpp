@@ -64,6 +64,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"dump", {ScriptOp::Dump, 1, 1}},
         {"expect-text", {ScriptOp::ExpectText, 1, 2}},
         {"expect-scene", {ScriptOp::ExpectScene, 1, 2}},
+        {"expect-name", {ScriptOp::ExpectName, 1, 2}},
         {"quit", {ScriptOp::Quit, 0, 0}},
     };
     return shapes;
@@ -199,6 +200,7 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNu
             break;
         case ScriptOp::ExpectText:
         case ScriptOp::ExpectScene:
+        case ScriptOp::ExpectName:
             cmd.words.push_back(words[1]);
             cmd.seconds = 5.0;
             if (args == 2 && !seconds(words[2], cmd.seconds)) return std::nullopt;
@@ -210,6 +212,28 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNu
             break;
     }
     return cmd;
+}
+
+std::string FillScriptMarks(std::string_view text, const std::map<std::string, std::string>& marks) {
+    constexpr std::string_view kMark = "# mark: ";
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        std::string_view bare = line;
+        while (!bare.empty() && (bare.back() == '\r' || bare.back() == ' ')) bare.remove_suffix(1);
+        if (bare.substr(0, kMark.size()) == kMark) {
+            if (auto it = marks.find(std::string(bare.substr(kMark.size()))); it != marks.end()) {
+                out += it->second;
+                continue;
+            }
+        }
+        out += line;
+        out += '\n';
+    }
+    return out;
 }
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptParseError& error) {

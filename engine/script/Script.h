@@ -1,8 +1,10 @@
 #pragma once
 // Parsing of the test-driver scripts: one command a line, run in order against
 // the running game. Coordinates are reference pixels (1080 x 1920), origin top left.
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,7 @@ enum class ScriptOp {
     Dump,         // dump FILE.json
     ExpectText,   // expect-text TEXT [S]
     ExpectScene,  // expect-scene NAME [S]
+    ExpectName,   // expect-name NAME [S] (an active object whose name or path ends with NAME)
     Quit,         // quit
 };
 
@@ -54,5 +57,9 @@ std::optional<ScriptCommand> ParseScriptLine(const std::string& line, int lineNu
 // step is at most about 100 years either way. A script without any command is refused
 // (error line 0).
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, ScriptParseError& error);
+
+// The script with every line "# mark: NAME" replaced by marks[NAME] (whole lines, each
+// ending in '\n'); a mark without an entry stays the comment it is.
+std::string FillScriptMarks(std::string_view text, const std::map<std::string, std::string>& marks);
 
 }  // namespace engine

@@ -171,6 +171,12 @@ bool ScriptRunner::Step(const ScriptCommand& cmd, double) {
                 Fail(cmd, 3, "text \"" + cmd.words[0] + "\" did not show within " + Seconds(cmd.seconds) + " s");
             }
             return false;
+        case ScriptOp::ExpectName:
+            if (host_.FindName(cmd.words[0])) return true;
+            if (elapsed_ >= cmd.seconds) {
+                Fail(cmd, 3, "no object named \"" + cmd.words[0] + "\" within " + Seconds(cmd.seconds) + " s");
+            }
+            return false;
         case ScriptOp::ExpectScene: {
             const std::string scene = host_.ActiveScene();
             if (scene == cmd.words[0]) return true;

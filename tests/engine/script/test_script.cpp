@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"dump tree.json", true, ScriptOp::Dump, ""},
         LineCase{"expect-text \"100%\" 4", true, ScriptOp::ExpectText, ""},
         LineCase{"expect-scene Home", true, ScriptOp::ExpectScene, ""},
+        LineCase{"expect-name BtnFight 120", true, ScriptOp::ExpectName, ""},
         LineCase{"quit", true, ScriptOp::Quit, ""},
         LineCase{"jump 3", false, ScriptOp::Wait, "unknown command"},
         LineCase{"wait", false, ScriptOp::Wait, "argument"},
@@ -85,6 +86,12 @@ TEST(ScriptParse, SkipsBlankAndCommentLinesAndNamesTheBadLine) {
     cmds.clear();
     EXPECT_FALSE(ParseScript("wait 1\nwait 2\nfly away\n", cmds, error));
     EXPECT_EQ(error.line, 3);
+}
+
+TEST(ScriptParse, MarksAreFilledOrLeftAsComments) {
+    const std::string text = "wait 1\n# mark: shop\ntap 1 2\n# mark: win\r\n# mark: none\nquit";
+    EXPECT_EQ(FillScriptMarks(text, {{"shop", "screenshot a.png\n"}, {"win", ""}}),
+              "wait 1\nscreenshot a.png\ntap 1 2\n# mark: none\nquit\n");
 }
 
 TEST(ScriptParse, AScriptWithoutCommandsIsRefused) {
@@ -185,6 +192,20 @@ TEST(ScriptRunner, ExpectationsWaitThenFailWithExitCode3) {
     EXPECT_EQ(bad.status(), ScriptRunner::Status::Failed);
     EXPECT_EQ(bad.exitCode(), 3);
     EXPECT_NE(bad.failure().find("line 2"), std::string::npos);
+    EXPECT_NEAR(frames, 30, 1);
+}
+
+TEST(ScriptRunner, ExpectNameWaitsForTheObjectThenFailsWithExitCode3) {
+    FakeHost host;
+    ScriptRunner found(Parse("expect-name A 1\nquit\n"), host);
+    FramesUntilDone(found);
+    EXPECT_EQ(found.status(), ScriptRunner::Status::Finished);
+
+    ScriptRunner missing(Parse("expect-name Nowhere 0.5\n"), host);
+    const int frames = FramesUntilDone(missing);
+    EXPECT_EQ(missing.status(), ScriptRunner::Status::Failed);
+    EXPECT_EQ(missing.exitCode(), 3);
+    EXPECT_NE(missing.failure().find("Nowhere"), std::string::npos);
     EXPECT_NEAR(frames, 30, 1);
 }
 
