@@ -256,9 +256,10 @@ std::optional<std::vector<Token>> Tokenize(std::string_view s) {
     return out;
 }
 
-std::vector<std::string_view> SplitSections(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
+// Calls f(i) for every character of a custom format that is not quoted or escaped,
+// until f returns false.
+template <class F>
+void ForEachUnquoted(std::string_view s, F&& f) {
     char quote = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
@@ -268,11 +269,22 @@ std::vector<std::string_view> SplitSections(std::string_view s) {
             ++i;
         } else if (c == '\'' || c == '"') {
             quote = c;
-        } else if (c == ';') {
+        } else if (!f(i)) {
+            return;
+        }
+    }
+}
+
+std::vector<std::string_view> SplitSections(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    ForEachUnquoted(s, [&](std::size_t i) {
+        if (s[i] == ';') {
             out.push_back(s.substr(start, i - start));
             start = i + 1;
         }
-    }
+        return true;
+    });
     out.push_back(s.substr(start));
     return out;
 }
@@ -529,24 +541,19 @@ std::string UnsupportedCustomPart(std::string_view format) {
     char letter = 0;
     int precision = -1;
     if (format.empty() || IsStandardFormat(format, letter, precision)) return {};
-    char quote = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
+    std::string part;
+    ForEachUnquoted(format, [&](std::size_t i) {
         const char c = format[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '\\') {
-            ++i;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == 'E' || c == 'e') {
+        if (c == 'E' || c == 'e') {
             std::size_t j = i + 1;
             if (j < format.size() && (format[j] == '+' || format[j] == '-')) ++j;
-            if (j < format.size() && format[j] == '0') return "the exponent \"" + std::string(format.substr(i, j + 1 - i)) + "\"";
+            if (j < format.size() && format[j] == '0') part = "the exponent \"" + std::string(format.substr(i, j + 1 - i)) + "\"";
         } else if (format.substr(i, 3) == "\xE2\x80\xB0") {
-            return "the per-mille sign";
+            part = "the per-mille sign";
         }
-    }
-    return {};
+        return part.empty();
+    });
+    return part;
 }
 
 }  // namespace engine::number_text

@@ -14,6 +14,7 @@
 #include "battle/WinDialog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "support/StoreSnapshot.h"
 
 using namespace battle_test;
 namespace fs = std::filesystem;
@@ -35,26 +36,8 @@ protected:
         ASSERT_TRUE(engine::Prefs::Open(file_));
     }
 
-    // The keys a process killed at this moment leaves on disk (the store and its WAL
-    // copied and opened elsewhere, as the next start would open them).
-    std::vector<std::string> KeysAfterAKillNow() const {
-        const fs::path crash = dir_ / "crash";
-        fs::remove_all(crash);
-        fs::create_directories(crash);
-        fs::copy_file(file_, crash / "prefs.sqlite");
-        fs::path wal = file_;
-        wal += "-wal";
-        if (fs::exists(wal)) fs::copy_file(wal, crash / "prefs.sqlite-wal");
-        std::vector<std::string> keys;
-        sqlite3* db = nullptr;
-        if (sqlite3_open((crash / "prefs.sqlite").c_str(), &db) == SQLITE_OK)
-            sqlite3_exec(db, "SELECT key FROM prefs ORDER BY key", [](void* out, int, char** row, char**) {
-                static_cast<std::vector<std::string>*>(out)->push_back(row[0]);
-                return 0;
-            }, &keys, nullptr);
-        sqlite3_close(db);
-        return keys;
-    }
+    // The keys a process killed at this moment leaves on disk.
+    std::vector<std::string> KeysAfterAKillNow() const { return test_support::StoredKeysAfterAKill(file_, dir_ / "crash"); }
     static bool Holds(const std::vector<std::string>& keys, const char* key) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
     }

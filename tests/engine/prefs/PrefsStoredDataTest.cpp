@@ -16,6 +16,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "support/StoreSnapshot.h"
 
 namespace engine {
 namespace {
@@ -41,31 +42,7 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    // What a process killed at this moment leaves on disk: the store file and its WAL
-    // copied elsewhere and opened there, as the next start would open them.
-    std::vector<std::string> KeysAfterAKillNow() {
-        const fs::path crash = dir_ / "crash";
-        fs::remove_all(crash);
-        fs::create_directories(crash);
-        fs::copy_file(file_, crash / "prefs.sqlite");
-        fs::path wal = file_;
-        wal += "-wal";
-        if (fs::exists(wal)) fs::copy_file(wal, crash / "prefs.sqlite-wal");
-        return Keys(crash / "prefs.sqlite");
-    }
-    // Every key of a store file, read without the engine.
-    static std::vector<std::string> Keys(const fs::path& file) {
-        std::vector<std::string> keys;
-        sqlite3* db = nullptr;
-        if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
-            sqlite3_exec(db, "SELECT key FROM prefs ORDER BY key", [](void* out, int, char** row, char**) {
-                static_cast<std::vector<std::string>*>(out)->push_back(row[0] ? row[0] : "");
-                return 0;
-            }, &keys, nullptr);
-        }
-        sqlite3_close(db);
-        return keys;
-    }
+    std::vector<std::string> KeysAfterAKillNow() const { return test_support::StoredKeysAfterAKill(file_, dir_ / "crash"); }
     // Runs SQL on the store file beside the engine's connection, as another program would.
     void Sql(const std::string& sql) {
         sqlite3* db = nullptr;
@@ -133,7 +110,7 @@ TEST_F(PrefsStoredData, ABatchLeftByAnExceptionKeepsNothingAndAClosedStoreKeepsA
     Prefs::BeginBatch();
     Prefs::SetInt("whole", 1);
     Prefs::Close();  // a batch open at the close is committed
-    EXPECT_EQ(Keys(file_), (KeyList{"whole"}));
+    EXPECT_EQ(KeysAfterAKillNow(), (KeyList{"whole"}));
     EXPECT_FALSE(Prefs::CommitBatch()) << "nothing open";
 }
 
