@@ -199,10 +199,7 @@ GameObject* BuildStoreDialog() {
     GameObject* root = canvas->gameObject();
     auto* dialog = root->AddComponent<InGameGearStoreDialog>();
     // The panel stands on the bottom of the battle's play area, above the banner.
-    engine::RectTransform* area = UiFactory::CreateStretched("PlayArea", root);
-    BattleAreaFitter* fitter = root->AddComponent<BattleAreaFitter>();
-    fitter->area = area;
-    fitter->Apply();
+    engine::RectTransform* area = BattleAreaFitter::AddTo(root);
     engine::RectTransform* panelRect =
         UiFactory::CreateRect("Panel", area->gameObject(), {0, 230}, {1080, 460}, Vector2{0.5f, 0.0f});
     GameObject* panel = panelRect->gameObject();

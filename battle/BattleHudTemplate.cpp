@@ -78,11 +78,7 @@ void BuildHud(GameObject* root) {
     GameObject* canvasObj = canvas->gameObject();
     InGameUI* ui = canvasObj->AddComponent<InGameUI>();
     // Everything lies in the battle's play area (the safe area above the banner).
-    engine::RectTransform* area = UiFactory::CreateStretched("PlayArea", canvasObj);
-    BattleAreaFitter* fitter = canvasObj->AddComponent<BattleAreaFitter>();
-    fitter->area = area;
-    fitter->Apply();
-    GameObject* hud = area->gameObject();
+    GameObject* hud = BattleAreaFitter::AddTo(canvasObj)->gameObject();
     const Vector2 top{0.5f, 1.0f};
 
     // Money, top left.

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "services/ADMudule.h"
 #include "services/OrvaneGameOpsUtils.h"
 
@@ -45,6 +46,14 @@ void BattleScreenArea::FitCamera(engine::Camera& camera, float size, engine::Vec
     camera.orthographicSize = h / (2.0f * k);
     const float cx = area.x + area.width * 0.5f, cy = area.y + area.height * 0.5f;
     camera.transform()->SetPosition({centre.x + (w * 0.5f - cx) / k, centre.y + (h * 0.5f - cy) / k, centre.z});
+}
+
+engine::RectTransform* BattleAreaFitter::AddTo(engine::GameObject* canvasObject) {
+    engine::RectTransform* rect = engine::UiFactory::CreateStretched("PlayArea", canvasObject);
+    BattleAreaFitter* fitter = canvasObject->AddComponent<BattleAreaFitter>();
+    fitter->area = rect;
+    fitter->Apply();
+    return rect;
 }
 
 void BattleAreaFitter::Apply() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class RectTransform;
 }  // namespace engine
 
@@ -42,6 +43,10 @@ class BattleAreaFitter final : public engine::Component {
 
 public:
     engine::Handle<engine::RectTransform> area;
+
+    // Puts a fitter on a battle canvas with a stretched "PlayArea" child as its
+    // area, applied at once; returns the area, the parent for the canvas's content.
+    static engine::RectTransform* AddTo(engine::GameObject* canvasObject);
 
     void Apply();
 
