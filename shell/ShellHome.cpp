@@ -19,6 +19,7 @@
 #include "shell/SaveDataHelper.h"
 #include "shell/ShellDemoScreens.h"
 #include "shell/StoryLevels.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
@@ -27,10 +28,6 @@ namespace {
 constexpr int kFirstPlayStars = 2, kMaxStars = 3, kPointsPerStar = 100, kLastStoryLevel = 1000;
 
 PiggyBankManager* Piggy() { return PiggyBankManager::Instance(); }
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
 
 ConfirmUI* ShowConfirm(const std::string& title, const std::string& text, const std::string& button,
                        std::function<void()> onOk) {
