@@ -71,6 +71,8 @@ void ShellHomeUI::AddManagers(engine::GameObject* services) {
 }
 
 ShellHomeUI* ShellHomeUI::Open() {
+    // The shell's screens fill the whole screen: the kit's bottom banner would cover the tab bar.
+    ADMudule::HideBanner();
     if (PiggyBankManager* piggy = Piggy()) {
         piggy->PiggyBankLogic = std::make_shared<PiggyBankLogic>();
         piggy->PiggyBankLogic->Init(PiggyBankConfig::Load(ShellHomeNames::PiggyBankConfig));
