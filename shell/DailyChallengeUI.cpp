@@ -9,6 +9,7 @@
 #include "shell/AudioManager.h"
 #include "shell/DailyChallenge.h"
 #include "shell/FeatureTemplates.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
@@ -22,16 +23,6 @@ int64_t DayNumber(const CalendarDate& d) { return engine::Calendar::DaysFromCivi
 CalendarDate DayOnly(const CalendarDate& d) { return CalendarDate{d.year, d.month, d.day}; }
 
 CalendarDate FirstOfMonth(const CalendarDate& d) { return CalendarDate{d.year, d.month, 1}; }
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (T* target = handle.get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            target->SetActive(active);
-        else
-            target->gameObject()->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -234,8 +225,7 @@ void DailyChallengeUI::Close() {
 }
 
 void DailyChallengeUI::OnBack() {
-    UIManager* manager = UIManager::Instance();
-    if (!IgnoredBackKey() && manager && manager->IsActiveOnTop(this)) Close();
+    if (TakesBackKey(this)) Close();
 }
 
 }  // namespace Quillet

@@ -13,6 +13,7 @@
 #include "shell/PiggyBankScreens.h"
 #include "shell/SaveDataHelper.h"
 #include "shell/UIAnimUtils.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
@@ -28,15 +29,6 @@ int64_t UtcDay(int64_t unixSeconds) {
 int64_t SecondsToNextUtcDay() {
     const int64_t now = engine::Clock::UtcNowSeconds();
     return (UtcDay(now) + 1) * kSecondsPerDay - now;
-}
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (T* target = handle.get()) target->gameObject()->SetActive(active);
 }
 
 }  // namespace

@@ -73,13 +73,6 @@ engine::GameObject* BuildFreeCoins() {
     return root;
 }
 
-engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
-                       Vector2 size, engine::Color colour = engine::Color::White()) {
-    engine::Image* image = engine::UiFactory::CreateImage(name, parent, sprite, at, size, colour);
-    image->raycastTarget = false;
-    return image;
-}
-
 // The rect under the calendar panel's top edge that the screen moves by week count.
 engine::RectTransform* TopAnchored(const char* name, engine::GameObject* panel) {
     engine::RectTransform* rect = engine::UiFactory::CreateRect(name, panel, {0, 0}, {kCalendarPanel.x, 10}, {0.5f, 1});
@@ -96,13 +89,13 @@ CalendarDateUI* DayCellTemplate(engine::GameObject* parent) {
     engine::Button* button = back->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(back);
     cell->_button = button;
-    engine::Image* selected = Picture(back->gameObject(), "Selected", "frame_select", {0, 0}, {kDayCell.x + 8, kDayCell.y + 8},
+    engine::Image* selected = ShellTemplates::Picture(back->gameObject(), "Selected", "frame_select", {0, 0}, {kDayCell.x + 8, kDayCell.y + 8},
                                       {0.2f, 0.75f, 1, 1});
     selected->gameObject()->SetActive(false);
     cell->_selectedImage = selected;
     cell->_dayText = ShellTemplates::Label(back->gameObject(), "Day", "1", 44, {0, 6}, kDayCell, kPanelText);
     cell->_dayText->SetBold(true);
-    engine::Image* star = Picture(back->gameObject(), "Star", "icon_star", {30, -30}, {44, 44}, kGold);
+    engine::Image* star = ShellTemplates::Picture(back->gameObject(), "Star", "icon_star", {30, -30}, {44, 44}, kGold);
     star->gameObject()->SetActive(false);
     cell->_starImage = star;
     back->gameObject()->SetActive(false);
@@ -115,19 +108,19 @@ CalendarDateUI* DayCellTemplate(engine::GameObject* parent) {
 ProgressBarUI* BadgeBar(engine::GameObject* root) {
     engine::RectTransform* track = engine::UiFactory::CreateRect("BadgeBar", root, {0, kBadgeBarY}, {kBadgeBarSize, 40});
     track->SetLocalEulerZ(180);
-    Picture(track->gameObject(), "Back", "bar_back", {0, 0}, {kBadgeBarSize, 40}, {0.25f, 0.28f, 0.38f, 1});
+    ShellTemplates::Picture(track->gameObject(), "Back", "bar_back", {0, 0}, {kBadgeBarSize, 40}, {0.25f, 0.28f, 0.38f, 1});
     auto* bar = track->gameObject()->AddComponent<ProgressBarUI>();
     bar->SIZE = kBadgeBarSize;
     bar->BADGE_UNLOCK_REQUIRE = kBadgeThresholds;
     bar->_spriteBadge = engine::Sprites::Get("badge_star");
     bar->_spriteBadgeLocked = engine::Sprites::Get("badge_lock");
-    engine::Image* fill = Picture(track->gameObject(), "Fill", "bar_fill", {kBadgeBarSize / 2, 0}, {0, 40}, kGold);
+    engine::Image* fill = ShellTemplates::Picture(track->gameObject(), "Fill", "bar_fill", {kBadgeBarSize / 2, 0}, {0, 40}, kGold);
     fill->rectTransform()->SetPivot({1, 0.5f});
     fill->rectTransform()->SetAnchoredPosition({kBadgeBarSize / 2, 0});
     bar->_progressBar = fill->rectTransform();
     for (size_t i = 0; i < kBadgeThresholds.size(); ++i) {
         const float x = i + 1 == kBadgeThresholds.size() ? -kBadgeBarSize / 2 : 0;
-        engine::Image* badge = Picture(track->gameObject(), "Badge" + std::to_string(i), "badge_lock", {x, 0}, kBadge);
+        engine::Image* badge = ShellTemplates::Picture(track->gameObject(), "Badge" + std::to_string(i), "badge_lock", {x, 0}, kBadge);
         badge->rectTransform()->SetLocalEulerZ(180);
         bar->_badgeIcon.emplace_back(badge);
         bar->_badgeText.emplace_back(
@@ -166,8 +159,8 @@ engine::GameObject* BuildCalendar() {
     engine::Button* play = ShellTemplates::ShellButton(root, "PlayButton", "Play", {0, kPlayY}, kPlayButton, "button_green");
     screen->_playButton = play;
     screen->_btnPlay = play->gameObject();
-    screen->_playIcon = Picture(play->gameObject(), "PlayIcon", "icon_play", {-kPlayButton.x / 2 + 70, 0}, {80, 80})->gameObject();
-    screen->_adIcon = Picture(play->gameObject(), "AdIcon", "icon_video", {-kPlayButton.x / 2 + 70, 0}, {80, 80})->gameObject();
+    screen->_playIcon = ShellTemplates::Picture(play->gameObject(), "PlayIcon", "icon_play", {-kPlayButton.x / 2 + 70, 0}, {80, 80})->gameObject();
+    screen->_adIcon = ShellTemplates::Picture(play->gameObject(), "AdIcon", "icon_video", {-kPlayButton.x / 2 + 70, 0}, {80, 80})->gameObject();
     if (engine::Text* label = play->gameObject()->GetComponentInChildren<engine::Text>(true)) {
         label->rectTransform()->SetAnchoredPositionY(18);
         label->SetResizeTextMaxSize(58);
@@ -194,7 +187,7 @@ engine::GameObject* BuildCompleted() {
     engine::GameObject* panel =
         engine::UiFactory::CreateImage("Panel", root, "panel_white", {0, 0}, {860, 760})->gameObject();
     ShellTemplates::Label(panel, "Title", "Well done!", 72, {0, 280}, {700, 110}, kPanelText)->SetBold(true);
-    screen->_star = Picture(panel, "Star", "icon_star", {0, 110}, {200, 200}, kGold)->gameObject();
+    screen->_star = ShellTemplates::Picture(panel, "Star", "icon_star", {0, 110}, {200, 200}, kGold)->gameObject();
     screen->_completeText = ShellTemplates::Label(panel, "Text", "", 46, {0, -80}, {760, 160}, kPanelText);
     screen->_completeText->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
     screen->_collectButton =

@@ -8,14 +8,11 @@
 #include "shell/AppManager.h"
 #include "shell/AudioManager.h"
 #include "shell/FeatureTemplates.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
 namespace {
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
-
 LeaderboardItemData ItemOf(const engine::LeaderboardEntry& entry) {
     return LeaderboardItemData{entry.position, entry.value, entry.displayName};
 }
@@ -115,8 +112,7 @@ void LeaderboardUI::onPlayClicked() {
 void LeaderboardUI::onRenameClicked() { OnRename.Invoke(); }
 
 void LeaderboardUI::OnBack() {
-    UIManager* manager = UIManager::Instance();
-    if (!IgnoredBackKey() && manager && manager->IsActiveOnTop(this)) onCloseClicked();
+    if (TakesBackKey(this)) onCloseClicked();
 }
 
 // ---- manager ----

@@ -34,15 +34,6 @@ constexpr Vector2 kPopup{880, 760};
 constexpr Vector2 kStar{130, 130};
 constexpr float kStarStep = 150;
 constexpr Vector2 kSettings{880, 1180};
-constexpr Vector2 kSwitch{200, 90};
-constexpr float kSwitchKnob = 78, kSwitchTravel = 55;
-
-engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
-                       Vector2 size, engine::Color colour = engine::Color::White()) {
-    engine::Image* image = engine::UiFactory::CreateImage(name, parent, sprite, at, size, colour);
-    image->raycastTarget = false;
-    return image;
-}
 
 engine::GameObject* FullScreen(const char* name, const char* title) {
     engine::GameObject* root = ShellTemplates::ScreenRoot(name);
@@ -77,7 +68,7 @@ engine::GameObject* BuildStory() {
     engine::Button* whole = entry->gameObject()->AddComponent<engine::Button>();
     whole->SetTargetGraphic(entry);
     auto* item = entry->gameObject()->AddComponent<SelectLevelItem>();
-    item->Icon = Picture(entry->gameObject(), "Icon", "icon_chapter", {-kChapter.x / 2 + 110, 0}, {150, 150});
+    item->Icon = ShellTemplates::Picture(entry->gameObject(), "Icon", "icon_chapter", {-kChapter.x / 2 + 110, 0}, {150, 150});
     item->TextName = ShellTemplates::Label(entry->gameObject(), "Name", "Chapter", 54, {-40, 0}, {480, 90}, kPanelText);
     item->TextName->SetBold(true);
     item->TextName->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -96,7 +87,7 @@ void RowTexts(engine::GameObject* row, engine::Handle<engine::Text>& rank, engin
     rank->SetBold(true);
     name = ShellTemplates::Label(row, "Name", "", 46, {-60, 0}, {520, 80}, colour);
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
-    Picture(row, "CrownIcon", "icon_star", {kRowSize.x / 2 - 230, 0}, {56, 56}, kGold);
+    ShellTemplates::Picture(row, "CrownIcon", "icon_star", {kRowSize.x / 2 - 230, 0}, {56, 56}, kGold);
     points = ShellTemplates::Label(row, "Points", "0", 46, {kRowSize.x / 2 - 100, 0}, {180, 80}, colour);
 }
 
@@ -111,7 +102,7 @@ engine::GameObject* BuildLeaderboard() {
     auto* panel = user->gameObject()->AddComponent<UserPanel>();
     screen->UserPanel = panel;
     RowTexts(user->gameObject(), panel->Rank, panel->StatValue, panel->Name, kPanelText);
-    panel->_bgRank = Picture(user->gameObject(), "RankBack", "circle_white", {-kRowSize.x / 2 + 80, 0}, {110, 110},
+    panel->_bgRank = ShellTemplates::Picture(user->gameObject(), "RankBack", "circle_white", {-kRowSize.x / 2 + 80, 0}, {110, 110},
                              {1, 0.8f, 0.3f, 0.5f});
     panel->_bgRank->transform()->SetAsFirstSibling();
     panel->_rankBgObj = panel->_bgRank->gameObject();
@@ -149,7 +140,7 @@ engine::GameObject* BuildRating() {
         const float x = (static_cast<float>(i) - 2) * kStarStep;
         engine::Button* star = engine::UiFactory::CreateButton("Star" + std::to_string(i + 1), panel, "", {x, 10}, kStar,
                                                                "star_empty");
-        Picture(star->gameObject(), "Icon", "icon_star", {0, 0}, kStar, kGold);
+        ShellTemplates::Picture(star->gameObject(), "Icon", "icon_star", {0, 0}, kStar, kGold);
         popup->_stars[static_cast<size_t>(i)] = star;
     }
     popup->_spriteButtonEnabled = engine::Sprites::Get("button_green");
@@ -164,24 +155,6 @@ engine::GameObject* BuildThanks() { return ShellTemplates::ConfirmPopup("Feedbac
 
 // ---- settings ----
 
-// A switch view with a transparent button over it.
-engine::Button* SwitchRow(engine::GameObject* panel, const char* name, float y, engine::Handle<SwitchUI>& view) {
-    ShellTemplates::Label(panel, std::string(name) + "Label", name, 56, {-180, y}, {400, 90}, kPanelText)
-        ->SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::Image* back = engine::UiFactory::CreateImage(std::string(name) + "Switch", panel, "button_green", {230, y}, kSwitch);
-    auto* sw = back->gameObject()->AddComponent<SwitchUI>();
-    sw->_stateSprites = {engine::Sprites::Get("button_green"), engine::Sprites::Get("button_grey")};
-    sw->_stateImage = back;
-    engine::Image* knob = Picture(back->gameObject(), "Knob", "circle_white", {kSwitchTravel, 0}, {kSwitchKnob, kSwitchKnob});
-    sw->_slider = knob->rectTransform();
-    sw->_sliderOnPosition = kSwitchTravel;
-    sw->_sliderOffPosition = -kSwitchTravel;
-    view = sw;
-    engine::Button* button = back->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(back);
-    return button;
-}
-
 engine::GameObject* BuildSettings() {
     engine::GameObject* panel = nullptr;
     engine::GameObject* root = PopupRoot("SettingUI", kSettings, &panel);
@@ -190,9 +163,10 @@ engine::GameObject* BuildSettings() {
     ShellTemplates::Label(panel, "Title", "Settings", 72, {0, top - 90}, {600, 110}, kPanelText)->SetBold(true);
     popup->_closeButton = ShellTemplates::ShellButton(panel, "CloseButton", "X", {kSettings.x / 2 - 70, top - 70},
                                                       {100, 100}, "button_red");
-    popup->_soundButton = SwitchRow(panel, "Sound", 330, popup->_soundSwitchUI);
-    popup->_musicButton = SwitchRow(panel, "Music", 190, popup->_musicSwitchUI);
-    popup->_vibrationButton = SwitchRow(panel, "Vibration", 50, popup->_vibrationSwitchUI);
+    popup->_soundButton = ShellTemplates::SwitchRow(panel, "Sound", 330, -180, 230, kPanelText, popup->_soundSwitchUI);
+    popup->_musicButton = ShellTemplates::SwitchRow(panel, "Music", 190, -180, 230, kPanelText, popup->_musicSwitchUI);
+    popup->_vibrationButton =
+        ShellTemplates::SwitchRow(panel, "Vibration", 50, -180, 230, kPanelText, popup->_vibrationSwitchUI);
     const Vector2 button{560, 130};
     popup->_leaderboardButton = ShellTemplates::ShellButton(panel, "LeaderboardButton", "Leaderboard", {0, -130}, button,
                                                             "button_blue");

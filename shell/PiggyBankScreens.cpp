@@ -9,24 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "shell/AudioManager.h"
 #include "shell/UIManager.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
 namespace {
-
-template <class T>
-void SetActive(const engine::Handle<T>& handle, bool active) {
-    if (T* target = handle.get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            target->SetActive(active);
-        else
-            target->gameObject()->SetActive(active);
-    }
-}
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
 
 const PiggyBankLogic* Logic() {
     const PiggyBankManager* manager = PiggyBankManager::Instance();
@@ -135,8 +122,7 @@ void PiggyBankUI::ClickButtonClose() {
 }
 
 void PiggyBankUI::OnBack() {
-    UIManager* manager = UIManager::Instance();
-    if (!IgnoredBackKey() && manager && manager->IsActiveOnTop(this)) ClickButtonClose();
+    if (TakesBackKey(this)) ClickButtonClose();
 }
 
 void PiggyBankUI::onBuyClicked(const std::string& productId) {

@@ -43,13 +43,6 @@ std::string PigSprite(int tier, bool full) {
     return "piggy_bank_" + std::to_string(tier) + (full ? "_full" : "");
 }
 
-engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
-                       Vector2 size, engine::Color colour = engine::Color::White()) {
-    engine::Image* image = engine::UiFactory::CreateImage(name, parent, sprite, at, size, colour);
-    image->raycastTarget = false;
-    return image;
-}
-
 std::vector<PiggyBankSprite> TierSprites() {
     std::vector<PiggyBankSprite> sprites;
     for (int t = 1; t <= kTiers; ++t)
@@ -75,8 +68,8 @@ FloatingTextUI* Floating(engine::GameObject* parent, Vector2 at) {
 PiggyBankContentUI* Content(engine::GameObject* panel, const char* name, bool withBar) {
     engine::RectTransform* rect = engine::UiFactory::CreateRect(name, panel, {0, 60}, {kPanel.x, 700});
     auto* content = rect->gameObject()->AddComponent<PiggyBankContentUI>();
-    content->PiggyImage = Picture(rect->gameObject(), "Piggy", PigSprite(1, false), {0, kPigY}, kPig);
-    Picture(rect->gameObject(), "CoinIcon", "icon_coin", {-70, -10}, {70, 70});
+    content->PiggyImage = ShellTemplates::Picture(rect->gameObject(), "Piggy", PigSprite(1, false), {0, kPigY}, kPig);
+    ShellTemplates::Picture(rect->gameObject(), "CoinIcon", "icon_coin", {-70, -10}, {70, 70});
     content->Coin = ShellTemplates::Label(rect->gameObject(), "Coin", "0", 60, {50, -10}, {200, 80}, kPanelText);
     content->Coin->SetBold(true);
     content->Coin->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -107,7 +100,7 @@ engine::GameObject* BuildPopup() {
     popup->_piggyBankFullContent = Content(panel, "FullContent", false);
     popup->Description = ShellTemplates::Label(panel, "Description", "", 42, {0, -300}, {kPanel.x - 120, 170}, kPanelText);
     popup->Description->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Wrap);
-    engine::Image* badge = Picture(panel, "Activable", "panel_tag", {kPig.x / 2 + 60, 420}, kBadge, {0.9f, 0.25f, 0.25f, 1});
+    engine::Image* badge = ShellTemplates::Picture(panel, "Activable", "panel_tag", {kPig.x / 2 + 60, 420}, kBadge, {0.9f, 0.25f, 0.25f, 1});
     ShellTemplates::Label(badge->gameObject(), "Text", "READY!", 36, {0, 0}, kBadge)->SetBold(true);
     popup->_activableIcon = badge->gameObject();
     popup->BuyBtn = ShellTemplates::ShellButton(panel, "BuyButton", "Break it!", {0, kButtonY}, kButton, "button_green");
@@ -129,8 +122,8 @@ engine::GameObject* BuildReward() {
     ShellTemplates::Label(root, "SkipHint", "Tap to skip", 40, {0, -800}, {600, 70}, {1, 1, 1, 0.7f});
 
     screen->piggyCoinSpriteLevels = TierPictures();
-    screen->Image = Picture(root, "Piggy", PigSprite(1, false), {0, kRewardPigY}, kPig);
-    Picture(root, "CoinIcon", "icon_coin", {-70, kRewardPigY - 230}, {80, 80});
+    screen->Image = ShellTemplates::Picture(root, "Piggy", PigSprite(1, false), {0, kRewardPigY}, kPig);
+    ShellTemplates::Picture(root, "CoinIcon", "icon_coin", {-70, kRewardPigY - 230}, {80, 80});
     screen->PiggyCoin = ShellTemplates::Label(root, "PiggyCoin", "0", 70, {60, kRewardPigY - 230}, {240, 90});
     screen->PiggyCoin->SetBold(true);
     screen->PiggyCoin->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -140,10 +133,10 @@ engine::GameObject* BuildReward() {
     engine::RectTransform* stars = engine::UiFactory::CreateRect("Stars", root, {0, kStarsY}, {3 * kStarGap, kStar.y});
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * kStarGap;
-        engine::Image* star = Picture(stars->gameObject(), "Star" + std::to_string(i + 1), "icon_star", {x, 0}, kStar, kGold);
+        engine::Image* star = ShellTemplates::Picture(stars->gameObject(), "Star" + std::to_string(i + 1), "icon_star", {x, 0}, kStar, kGold);
         star->gameObject()->SetActive(false);
         screen->_stars.emplace_back(star->gameObject());
-        Picture(stars->gameObject(), "Coin" + std::to_string(i + 1), "icon_coin", {x, 0}, kCoin, {1, 1, 1, 0});
+        ShellTemplates::Picture(stars->gameObject(), "Coin" + std::to_string(i + 1), "icon_coin", {x, 0}, kCoin, {1, 1, 1, 0});
     }
     screen->_starAnimation = stars->gameObject()->AddComponent<engine::Animator>("PiggyBankStars");
     return root;
@@ -155,8 +148,8 @@ engine::GameObject* BuildLevelUp() {
     ShellTemplates::Dimmer(root, 0.8f);
     ShellTemplates::Label(root, "Title", "Piggy bank upgraded!", 80, {0, 560}, {1000, 120}, kGold)->SetBold(true);
     engine::RectTransform* pig = engine::UiFactory::CreateRect("Pig", root, {0, 60}, kLevelUpPig);
-    Picture(pig->gameObject(), "Glow", "glow_star", {0, 0}, {kLevelUpPig.x * 1.5f, kLevelUpPig.y * 1.5f}, {1, 0.95f, 0.6f, 0});
-    screen->_piggyImage = Picture(pig->gameObject(), "Piggy", PigSprite(1, false), {0, 0}, kLevelUpPig);
+    ShellTemplates::Picture(pig->gameObject(), "Glow", "glow_star", {0, 0}, {kLevelUpPig.x * 1.5f, kLevelUpPig.y * 1.5f}, {1, 0.95f, 0.6f, 0});
+    screen->_piggyImage = ShellTemplates::Picture(pig->gameObject(), "Piggy", PigSprite(1, false), {0, 0}, kLevelUpPig);
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* burst = engine::GameObject::Create("Particles" + std::to_string(i), pig->gameObject());
         auto* particles = burst->AddComponent<engine::ParticleEmitter>();
@@ -191,7 +184,7 @@ engine::GameObject* BuildPayout() {
     auto* fly = flyRect->gameObject()->AddComponent<PayoutItemFlyUI>();
     fly->ContainerRect = engine::UiFactory::CreateRect("Coins", flyRect->gameObject(), {0, 0}, {560, 560});
     engine::RectTransform* coin = engine::UiFactory::CreateRect("CoinTemplate", flyRect->gameObject(), {0, 0}, {0, 0});
-    Picture(coin->gameObject(), "Icon", "icon_coin", {0, 0}, {90, 90});
+    ShellTemplates::Picture(coin->gameObject(), "Icon", "icon_coin", {0, 0}, {90, 90});
     coin->gameObject()->SetActive(false);
     fly->_flyTemplate = coin;
     flyRect->gameObject()->SetActive(false);

@@ -11,6 +11,7 @@
 #include "shell/AudioManager.h"
 #include "shell/FeatureTemplates.h"
 #include "shell/UIAnimUtils.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
@@ -126,8 +127,7 @@ void RatingUI::OnStarPressed(int index) {
 }
 
 void RatingUI::OnBack() {
-    UIManager* manager = UIManager::Instance();
-    if (!IgnoredBackKey() && manager && manager->IsActiveOnTop(this) && IsInputOn()) OnCancelPressed();
+    if (TakesBackKey(this) && IsInputOn()) OnCancelPressed();
 }
 
 // ---- rating manager ----

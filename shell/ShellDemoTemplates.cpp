@@ -26,9 +26,6 @@ constexpr Vector2 kStoreScroll{1040, 1580};
 constexpr float kStoreScrollY = -110;
 constexpr Vector2 kPayoutButton{280, 130};
 constexpr float kPayoutButtonsY = -520;
-constexpr Vector2 kSwitch{200, 90};
-constexpr float kSwitchKnob = 78;
-constexpr float kSwitchTravel = 55;
 
 engine::Button* CloseButton(engine::GameObject* root) {
     return ShellTemplates::ShellButton(root, "CloseButton", "X", kCloseAt, kClose, "button_red");
@@ -125,35 +122,15 @@ engine::GameObject* BuildPayout() {
     return root;
 }
 
-// A switch view with a transparent button over it.
-engine::Button* SwitchRow(engine::GameObject* root, const char* name, float y, engine::Handle<SwitchUI>& view) {
-    ShellTemplates::Label(root, std::string(name) + "Label", name, 56, {-200, y}, {400, 90})
-        ->SetAlignment(engine::TextAnchor::MiddleLeft);
-    engine::Image* back = engine::UiFactory::CreateImage(std::string(name) + "Switch", root, "button_green",
-                                                         {250, y}, kSwitch);
-    auto* sw = back->gameObject()->AddComponent<SwitchUI>();
-    sw->_stateSprites = {engine::Sprites::Get("button_green"), engine::Sprites::Get("button_grey")};
-    sw->_stateImage = back;
-    engine::Image* knob = engine::UiFactory::CreateImage("Knob", back->gameObject(), "circle_white", {kSwitchTravel, 0},
-                                                         {kSwitchKnob, kSwitchKnob});
-    knob->raycastTarget = false;
-    sw->_slider = knob->rectTransform();
-    sw->_sliderOnPosition = kSwitchTravel;
-    sw->_sliderOffPosition = -kSwitchTravel;
-    view = sw;
-    engine::Button* button = back->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(back);
-    return button;
-}
-
 engine::GameObject* BuildWidgets() {
     engine::GameObject* root = ShellTemplates::ScreenRoot("ShellWidgetsUI");
     auto* screen = root->AddComponent<ShellWidgetsUI>();
     Backdrop(root, "Widgets");
     screen->_closeButton = CloseButton(root);
-    screen->_soundButton = SwitchRow(root, "Sound", 520, screen->_soundSwitch);
-    screen->_musicButton = SwitchRow(root, "Music", 390, screen->_musicSwitch);
-    screen->_vibrateButton = SwitchRow(root, "Vibrate", 260, screen->_vibrateSwitch);
+    const engine::Color white = engine::Color::White();
+    screen->_soundButton = ShellTemplates::SwitchRow(root, "Sound", 520, -200, 250, white, screen->_soundSwitch);
+    screen->_musicButton = ShellTemplates::SwitchRow(root, "Music", 390, -200, 250, white, screen->_musicSwitch);
+    screen->_vibrateButton = ShellTemplates::SwitchRow(root, "Vibrate", 260, -200, 250, white, screen->_vibrateSwitch);
 
     engine::RectTransform* floatRect = engine::UiFactory::CreateRect("FloatingText", root, {0, 130}, {400, 110});
     auto* floating = floatRect->gameObject()->AddComponent<FloatingTextUI>();

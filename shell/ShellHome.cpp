@@ -19,6 +19,7 @@
 #include "shell/SaveDataHelper.h"
 #include "shell/ShellDemoScreens.h"
 #include "shell/StoryLevels.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
@@ -27,10 +28,6 @@ namespace {
 constexpr int kFirstPlayStars = 2, kMaxStars = 3, kPointsPerStar = 100, kLastStoryLevel = 1000;
 
 PiggyBankManager* Piggy() { return PiggyBankManager::Instance(); }
-
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
 
 ConfirmUI* ShowConfirm(const std::string& title, const std::string& text, const std::string& button,
                        std::function<void()> onOk) {
@@ -74,6 +71,8 @@ void ShellHomeUI::AddManagers(engine::GameObject* services) {
 }
 
 ShellHomeUI* ShellHomeUI::Open() {
+    // The shell's screens fill the whole screen: the kit's bottom banner would cover the tab bar.
+    ADMudule::HideBanner();
     if (PiggyBankManager* piggy = Piggy()) {
         piggy->PiggyBankLogic = std::make_shared<PiggyBankLogic>();
         piggy->PiggyBankLogic->Init(PiggyBankConfig::Load(ShellHomeNames::PiggyBankConfig));

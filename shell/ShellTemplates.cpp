@@ -46,6 +46,9 @@ constexpr engine::Color kPanelText{0.16f, 0.15f, 0.2f, 1};
 constexpr engine::Color kTagBest{0.9f, 0.25f, 0.25f, 1};
 constexpr engine::Color kTagPopular{0.25f, 0.5f, 0.9f, 1};
 constexpr engine::Color kTagOnce{0.55f, 0.3f, 0.8f, 1};
+constexpr Vector2 kSwitch{200, 90};
+constexpr float kSwitchKnob = 78;
+constexpr float kSwitchTravel = 55;
 
 engine::RectTransform* RectOf(engine::GameObject* o) { return static_cast<engine::RectTransform*>(o->transform()); }
 
@@ -259,6 +262,30 @@ engine::Text* ShellTemplates::Label(engine::GameObject* parent, const std::strin
                                     int size, Vector2 position, Vector2 box, engine::Color color) {
     return engine::UiFactory::CreateText(name, parent, text, size, position, box, engine::TextAnchor::MiddleCenter,
                                          color);
+}
+
+engine::Image* ShellTemplates::Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                      Vector2 position, Vector2 size, engine::Color color) {
+    engine::Image* image = engine::UiFactory::CreateImage(name, parent, sprite, position, size, color);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Button* ShellTemplates::SwitchRow(engine::GameObject* parent, const std::string& name, float y, float labelX,
+                                          float switchX, engine::Color labelColor, engine::Handle<SwitchUI>& view) {
+    Label(parent, name + "Label", name, 56, {labelX, y}, {400, 90}, labelColor)->SetAlignment(engine::TextAnchor::MiddleLeft);
+    engine::Image* back = engine::UiFactory::CreateImage(name + "Switch", parent, "button_green", {switchX, y}, kSwitch);
+    auto* sw = back->gameObject()->AddComponent<SwitchUI>();
+    sw->_stateSprites = {engine::Sprites::Get("button_green"), engine::Sprites::Get("button_grey")};
+    sw->_stateImage = back;
+    engine::Image* knob = Picture(back->gameObject(), "Knob", "circle_white", {kSwitchTravel, 0}, {kSwitchKnob, kSwitchKnob});
+    sw->_slider = knob->rectTransform();
+    sw->_sliderOnPosition = kSwitchTravel;
+    sw->_sliderOffPosition = -kSwitchTravel;
+    view = sw;
+    engine::Button* button = back->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(back);
+    return button;
 }
 
 ItemUI* ShellTemplates::BuildItemUI(engine::GameObject* parent, const std::string& name, Vector2 position, float size) {

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "shell/Constants.h"
 #include "shell/ShellWidgets.h"
 #include "shell/UserStorage.h"
@@ -38,6 +39,13 @@ public:
                                        engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
     static engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
                                engine::Vector2 position, engine::Vector2 box, engine::Color color = engine::Color::White());
+    // A picture that takes no touches.
+    static engine::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                  engine::Vector2 position, engine::Vector2 size,
+                                  engine::Color color = engine::Color::White());
+    // A labelled on/off switch (SwitchUI) with a button over it; returns the button.
+    static engine::Button* SwitchRow(engine::GameObject* parent, const std::string& name, float y, float labelX,
+                                     float switchX, engine::Color labelColor, engine::Handle<SwitchUI>& view);
     // An item slot: glow, icon and amount.
     static ItemUI* BuildItemUI(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
                                float size = 150);

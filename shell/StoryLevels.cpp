@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "shell/AppManager.h"
 #include "shell/AudioManager.h"
+#include "shell/ScreenHelpers.h"
 
 namespace Quillet {
 
@@ -58,8 +59,7 @@ void SelectLevelUI::Close() {
 }
 
 void SelectLevelUI::OnBack() {
-    UIManager* manager = UIManager::Instance();
-    if (!IgnoredBackKey() && manager && manager->IsActiveOnTop(this)) Close();
+    if (TakesBackKey(this)) Close();
 }
 
 // ---- manager ----
