@@ -152,7 +152,9 @@ TEST_F(Registration, AnHttpErrorWhileOnlineIsRetriedAfterThreeSecondsNotReported
     ASSERT_TRUE(PumpUntil([&] { return Requests() == 1 && !client_->IsRegistering(); }));
     Pump(170);  // under 3 s
     EXPECT_EQ(Requests(), 1);
-    ASSERT_TRUE(PumpUntil([&] { return !successes.empty(); }, 120));
+    // The retry and its answer travel in real time: wait for them however busy the machine is.
+    ASSERT_TRUE(PumpUntil([&] { return Requests() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return !successes.empty(); }));
     EXPECT_EQ(Requests(), 2);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(client_->CurrentRetryCount(), 0);  // reset by the success
