@@ -305,7 +305,7 @@ GameObject* BuildHomeViews() {
                 tabs->strengthenPanel = page;
                 break;
             case HomeBottomPanel::BattleIndex: BuildBattlePage(page, *tabs); break;
-            default: BuildPlainPage(page, "tag_talent", "Talents"); break;
+            default: BuildTalentPanel(page); break;
         }
         // Only the start tab wakes with the scene; the others on their first visit.
         page->SetActive(i == HomeBottomPanel::BattleIndex);

@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 }
 class HomeShopPanel;
+class HomeTalentPanel;
 
 namespace home_ui {
 
@@ -12,5 +13,7 @@ namespace home_ui {
 engine::GameObject* BuildHomeViews();
 // The shop tab's page content under `page`.
 HomeShopPanel* BuildShopPanel(engine::GameObject* page);
+// The talent tab's page content under `page`.
+HomeTalentPanel* BuildTalentPanel(engine::GameObject* page);
 
 }  // namespace home_ui
