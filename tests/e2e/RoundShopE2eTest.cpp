@@ -13,7 +13,7 @@ TEST(RoundShopE2e, BuyAGearFightWinTheRoundAndSeeTheNextShop) {
     const E2eRun run = RunGearfront(dir.path(),
                                     "expect-text \"Wave 1/4\" 3\n"
                                     "expect-text 8 3\n"
-                                    "drag 420 1610 626 531 0.5\n"
+                                    "drag-name Slot1 Place_1_3 0.5\n"
                                     "wait 0.5\n"
                                     "expect-text 14 1\n"
                                     "expect-text Fight 1\n"

@@ -16,27 +16,26 @@ struct TutorialShots {
 
 inline std::string TutorialScript(const TutorialShots& shots = {}) {
     auto shot = [](const std::string& path) { return path.empty() ? std::string() : "screenshot \"" + path + "\"\n"; };
-    // Cell centres on the 1080 x 1920 screen: x = 110 + 172 col, y = 531 + 172 (row - 1);
-    // the shop's guided slot 1 at (420, 1610).
+    // Drags go by name: the shop's guided slot Slot1 and the board's cells Place_ROW_COL.
     return "expect-scene Game 15\n"
            "wait 2\n" +
            shot(shots.shop) +
-           "drag 420 1610 626 531 0.6\n"  // guide 0: slot 1 to (1, 3)
+           "drag-name Slot1 Place_1_3 0.6\n"  // guide 0: slot 1 to (1, 3)
            "wait 0.6\n"
            "expect-text Fight 2\n"
            "tap-name BtnFight\n"
            "expect-text \"Wave 2/4\" 120\n"
            "wait 4\n"
-           "drag 420 1610 798 531 0.6\n"  // guide 1: slot 1 to (1, 4)
+           "drag-name Slot1 Place_1_4 0.6\n"  // guide 1: slot 1 to (1, 4)
            "wait 0.6\n"
-           "drag 798 531 626 531 0.6\n"  // (1, 4) to (1, 3): an exchange
+           "drag-name Place_1_4 Place_1_3 0.6\n"  // (1, 4) to (1, 3): an exchange
            "wait 0.6\n"
            "tap-name BtnFight\n"
            "expect-text \"Wave 3/4\" 120\n"
            "wait 4\n"
-           "drag 420 1610 454 703 0.6\n"  // guide 2: slot 1 to (2, 2)
+           "drag-name Slot1 Place_2_2 0.6\n"  // guide 2: slot 1 to (2, 2)
            "wait 0.6\n"
-           "drag 798 531 626 703 0.6\n"  // (1, 4) to (2, 3)
+           "drag-name Place_1_4 Place_2_3 0.6\n"  // (1, 4) to (2, 3)
            "wait 0.6\n"
            "tap-name BtnFight\n"
            "expect-text Claim 120\n"  // the third round has a chest
@@ -44,7 +43,7 @@ inline std::string TutorialScript(const TutorialShots& shots = {}) {
            "tap-name BtnClaim\n"
            "expect-text \"Wave 4/4\" 60\n"
            "wait 4\n"
-           "drag 420 1610 454 703 0.6\n"  // guide 3: slot 1 onto (2, 2): a merge
+           "drag-name Slot1 Place_2_2 0.6\n"  // guide 3: slot 1 onto (2, 2): a merge
            "wait 0.6\n"
            "expect-text Reroll 2\n"
            "tap-name BtnReroll\n"
