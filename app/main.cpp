@@ -27,7 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/WidgetGallery.h"
-#include "engine/physics/PhysicsDemo.h"
+#include "engine/devscreens/PhysicsDemo.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
 #include "services/KitDevActions.h"

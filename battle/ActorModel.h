@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/ActorData.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 class ActorBaseItem;
 

@@ -10,11 +10,11 @@
 
 #include "battle/ActorData.h"
 #include "battle/BattleTypes.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Vector.h"
 
 class ActorBaseItem;
 class ActorBaseModel;

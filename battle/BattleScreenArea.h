@@ -7,10 +7,10 @@
 // that area: the HUD and the round shop through BattleAreaFitter on their
 // canvases, the board and the lane by the camera (FitCamera), so HUD, board and
 // shop keep their places relative to each other on every screen.
+#include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 class Camera;

@@ -6,13 +6,13 @@
 // removes wheels still in play.
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Vector.h"
 
 class ActorBaseItem;
 class InGameSystem;

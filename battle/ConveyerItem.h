@@ -2,9 +2,9 @@
 // The belt between the board and the lane: soldiers and rolling gear weapons that
 // touch it move at its speed, and as they leave it each is put on one of the four
 // unit layers and thrown off its end (a fish drops straight down).
+#include "engine/math/Vector.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 class ConveyerItem : public engine::Component, public engine::ICollisionHandler2D, public engine::ITriggerHandler2D {
     GF_COMPONENT(ConveyerItem, "ConveyerItem")

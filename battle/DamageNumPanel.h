@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "battle/BattleTypes.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "battle/ActorData.h"
 #include "core/ScriptableConfigGroup.h"
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 class EnemyData : public ActorData {
 public:

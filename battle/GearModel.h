@@ -1,7 +1,7 @@
 #pragma once
 // The state of one gear object and of one board slot.
 #include "battle/GearConfig.h"
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 class GearModel {
 public:

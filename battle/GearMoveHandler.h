@@ -6,11 +6,11 @@
 // left) is cancelled: the lock is released and the drop is not carried out.
 #include <functional>
 
+#include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/ui/PointerEvents.h"
 
 class DragHandler : public engine::Component,

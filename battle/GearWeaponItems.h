@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/BattleTypes.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Vector.h"
 
 class ActorBaseItem;
 class InGameSystem;

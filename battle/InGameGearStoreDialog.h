@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Dialog.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 class Button;

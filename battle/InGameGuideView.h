@@ -11,10 +11,10 @@
 #include <cstdint>
 
 #include "battle/InGameGuideSystem.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 class GearItem;
 class GearPlaceItem;

@@ -3,8 +3,8 @@
 // The lists hold weak handles: the scene owns the objects.
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 class ActorBaseItem;
 class BossWheelWeaponItem;

@@ -2,8 +2,8 @@
 // The battle HUD's sell zone as the rules see it: whether a world point lies in it,
 // and its current look. The HUD draws it and projects points through the camera.
 #include "battle/BattleTypes.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 class InGameRecyclePanel : public engine::Component {
     GF_COMPONENT(InGameRecyclePanel, "InGameRecyclePanel")

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/RewardData.h"
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 class ActorBaseItem;
 class ActorBaseModel;

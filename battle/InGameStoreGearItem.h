@@ -4,10 +4,10 @@
 // drag that buys it.
 #include <functional>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

@@ -26,10 +26,10 @@
 #include "battle/RewardData.h"
 #include "core/PelSystem.h"
 #include "core/PersistenceData.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Vector.h"
 #include "home/MissionConfig.h"
 
 class ActorBaseItem;

@@ -17,7 +17,7 @@ AppModel::AppModel() {
     InitUnlockLevel();
     // Runs 2 s of real time later on the main thread, after the root is published.
     std::weak_ptr<bool> alive = alive_;
-    engine::MainThread::DelayReal(nullptr, 2000, [this, alive] {
+    engine::MainThread::DelayReal(2000, [this, alive] {
         if (!alive.lock()) return;
         try {
             CheckNewPlayerOpenApp();

@@ -60,7 +60,7 @@ void Job::Kill(float delayInSeconds) {
     const int dueMs = ms <= 0 ? 0 : (ms >= 2147483647.0 ? 2147483647 : static_cast<int>(ms));
     // The engine's real-time timer runs its call on the main thread, where every
     // other use of the job's flags happens, so no lock is needed.
-    engine::MainThread::DelayReal(nullptr, dueMs, [weak = weak_from_this()] {
+    engine::MainThread::DelayReal(dueMs, [weak = weak_from_this()] {
         if (auto job = weak.lock()) job->Kill();
     });
 }

@@ -9,8 +9,8 @@
 #include "core/LDebug.h"
 #include "engine/device/Device.h"
 #include "engine/formats/StringFormat.h"
-#include "engine/runtime/MainThread.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/OwnedWork.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/StaticModule.h"
@@ -69,7 +69,7 @@ engine::Routine Loading::RetryLater() {
 
 void Loading::StartWaits() {
     engine::Handle<Loading> self(this);
-    engine::MainThread::DelayReal(this, FirstWaitMs, [self] {
+    engine::DelayReal(this, FirstWaitMs, [self] {
         Loading* loading = self.get();
         if (loading && loading->gameObject()->activeInHierarchy())
             loading->StartRoutine(loading->WaitBeforeFinalFill());

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/RecycleCell.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace Pellam::RecycleScroll {
 

@@ -14,8 +14,8 @@
 #include "core/ScriptableSingleton.h"
 #include "engine/gui/GuiKit.h"
 #include "engine/log/Log.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Vector.h"
 
 struct LogInfo {
     std::string Id;

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "core/Dialog.h"
+#include "engine/math/Vector.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "home/HomeBottomPanel.h"
 
 namespace engine {

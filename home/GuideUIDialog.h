@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/Dialog.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "home/ButtonBinding.h"
 
 namespace engine {

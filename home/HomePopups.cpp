@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/Animator.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "ui/AnimatorHelper.h"
 #include "ui/LocalizationEvent.h"

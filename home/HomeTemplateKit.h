@@ -3,9 +3,9 @@
 // follow the language, pictures that take no pointer, red points that pop in.
 #include <string>
 
-#include "engine/render/Animator.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -7,8 +7,8 @@
 
 #include "battle/RewardData.h"
 #include "core/PelSystem.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Vector.h"
 #include "home/MissionModel.h"
 
 class MissionSystem final : public PelSystem {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Vector.h"
 #include "services/IAdEventsListener.h"
 
 namespace Orvane::GameOps {

@@ -16,9 +16,9 @@
 
 #include "engine/clock/Calendar.h"
 #include "engine/formats/Json.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 class GameObject;

@@ -4,11 +4,11 @@
 // (the portrait one also keeps the manager's game rectangle inside the safe
 // area), invisible touch blockers, a slider that reports its value on release
 // and a show/hide group.
+#include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Vector.h"
 #include "shell/MultiplierIndicator.h"
 
 namespace Quillet {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/SingletonMono.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

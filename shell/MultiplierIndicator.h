@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Curve.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Animator.h"
 #include "engine/render/Color.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

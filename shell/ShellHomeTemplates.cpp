@@ -1,8 +1,8 @@
 // The template of the Shell scene's first screen: top bar, three pages (events,
 // main menu, more) and the tab bar.
-#include "engine/render/Animator.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "shell/FeatureTemplates.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/AnimatorHelper.h"
 

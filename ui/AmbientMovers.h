@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/DelayGetComponent.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Curve.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 class Animator;

@@ -1,7 +1,7 @@
 #include "ui/AnimatorHelper.h"
 
-#include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
 
 bool AnimatorHelper::IsPresent(const engine::Animator* animator) {
     return animator != nullptr && !animator->IsDestroyed() && animator->gameObject() != nullptr &&

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "core/Dialog.h"
-#include "engine/render/Animator.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/scene/Vector.h"
+#include "engine/ui/Animator.h"
 
 namespace engine {
 class Button;

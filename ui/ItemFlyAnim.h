@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "home/GoodsConfig.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Fonts.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 // The pulse a number display plays while it counts: from the step count
 // _funcTimeToScale on, every counting step starts a pulse when none runs.
 #include "core/DelayGetComponent.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 class Transform;

@@ -3,10 +3,10 @@
 // cut-outs and system bars; origin bottom-left, screen pixels). The enable-time
 // fitters apply each time their element is enabled; FullSafeAreaPortrait
 // follows the safe area every frame inside the shell's main canvas.
+#include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/ui/RectTransform.h"
 
 // Insets of the current safe area: top = screen height - y - height, bottom = y.

@@ -4,8 +4,8 @@
 // per-frame helpers (content size re-lay and a width-driven drop shadow).
 #include "core/DelayGetComponent.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"

@@ -6,9 +6,9 @@
 
 #include "core/SingletonMono.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/ui/EventTrigger.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace engine {
 namespace {

@@ -17,7 +17,7 @@
 #include <openssl/rand.h>
 
 #include "engine/log/Log.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace engine {
 namespace {

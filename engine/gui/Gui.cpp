@@ -16,6 +16,7 @@
 #include "engine/gui/GuiKit.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/WindowOverlay.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Time.h"
 
@@ -107,6 +108,25 @@ void Gui::Shutdown() {
 
 bool Gui::IsInitialized() {
     return State().context != nullptr;
+}
+
+namespace {
+class GuiOverlay final : public WindowOverlay {
+public:
+    bool Attach(SDL_Window* window, SDL_Renderer* renderer, float width, float height) override {
+        Gui::SetDisplaySize(width, height);
+        Gui::AttachRenderer(window, renderer);
+        return Gui::HasRenderer();
+    }
+    void Detach() override { Gui::DetachRenderer(); }
+    void Draw() override { Gui::DrawOnRenderer(); }
+    bool ProcessEvent(const SDL_Event& event) override { return Gui::ProcessEvent(event); }
+};
+}  // namespace
+
+WindowOverlay& Gui::Overlay() {
+    static GuiOverlay overlay;
+    return overlay;
 }
 
 void Gui::AttachRenderer(SDL_Window* window, SDL_Renderer* renderer) {

@@ -15,6 +15,7 @@ union SDL_Event;
 namespace engine {
 
 class DrawList;
+class WindowOverlay;
 
 class Gui {
 public:
@@ -31,7 +32,10 @@ public:
     // display calls it on open, since the hook table may have been cleared.
     static void InstallFrameHook();
 
-    // The window back end (called by engine/render once it has a window).
+    // The GUI as the window's overlay: what the display hands the window back
+    // end when it opens one (attach, detach, draw, events as below).
+    static WindowOverlay& Overlay();
+    // The window back end's renderer, once it has a window.
     static void AttachRenderer(SDL_Window* window, SDL_Renderer* renderer);
     static void DetachRenderer();
     static bool HasRenderer();

@@ -5,9 +5,9 @@
 // it at once and sends exit to everything it touched.
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 class b2Body;
 class b2Fixture;

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

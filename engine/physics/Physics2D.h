@@ -19,8 +19,8 @@
 
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

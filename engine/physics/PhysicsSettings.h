@@ -1,7 +1,7 @@
 #pragma once
 // Shared state of the physics settings (Physics2D.cpp owns it; the world reads it).
+#include "engine/math/Vector.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/Vector.h"
 
 namespace engine::detail {
 

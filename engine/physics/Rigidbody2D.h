@@ -4,8 +4,8 @@
 // are static. The body follows its transform: a transform moved by code is
 // pushed to the body before each fixed step, the simulated placement is pulled
 // back into the transform after it (1 world unit = 1 metre).
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 class b2Body;
 

@@ -10,7 +10,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Pointers.h"
+#include "engine/scene/WorldPicking.h"
 
 namespace engine {
 
@@ -52,17 +52,17 @@ Key KeyOf(const Collider2D* c) {
 }  // namespace
 
 void WorldPointer::Install() {
-    Pointers::SetWorldHandler([](Vector2 p) { return WorldPointer::Hit(p); });
+    WorldPicking::SetHandler([](Vector2 p) { return WorldPointer::Hit(p); });
     g_installed = true;
 }
 
 void WorldPointer::EnsureInstalled() {
-    if (g_installed && Pointers::HasWorldHandler()) return;
-    if (!Pointers::HasWorldHandler()) Install();
+    if (g_installed && WorldPicking::HasHandler()) return;
+    if (!WorldPicking::HasHandler()) Install();
 }
 
 void WorldPointer::Uninstall() {
-    Pointers::SetWorldHandler(nullptr);
+    WorldPicking::SetHandler(nullptr);
     g_installed = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // World pointer input: pointers no UI element takes go to the world collider
-// under them. The UI event system (ui/Pointers) asks us through its world
+// under them. The UI event system (ui/Pointers) asks us through the world
 // handler; the object found then receives the usual pointer handlers
 // (IPointerDownHandler, IBeginDragHandler, IDragHandler, IEndDragHandler,
 // IPointerUpHandler, IPointerClickHandler) from the event system, which also
@@ -12,7 +12,7 @@
 // layers the camera sees, the topmost by sorting wins: the object's renderers
 // (own, else below it, else above it) by sorting group, sorting layer and
 // order, later-created first on ties; objects with no renderer sort lowest.
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // 2D affine map from a local drawing space to screen pixels:
 // screen = origin + axisX * x + axisY * y. Sprites, images and texts build their
 // quads in local units and map the corners through one of these.
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 

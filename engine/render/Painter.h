@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

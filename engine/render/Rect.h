@@ -3,7 +3,7 @@
 // pixel rects and viewports.
 #include <algorithm>
 
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/gui/Gui.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int ww, int wh, int sw, int sh) {
+std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int ww, int wh, int sw, int sh,
+                                         WindowOverlay* overlay) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -34,17 +34,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int ww, i
     b->screenHeight_ = sh;
     SDL_RenderSetLogicalSize(b->renderer_, sw, sh);
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
-    // The developer GUI draws on this renderer, above the game, in screen pixels.
-    Gui::SetDisplaySize(static_cast<float>(sw), static_cast<float>(sh));
-    Gui::AttachRenderer(b->window_, b->renderer_);
-    b->guiAttached_ = Gui::HasRenderer();
+    // The overlay draws on this renderer, above the game, in screen pixels.
+    if (overlay && overlay->Attach(b->window_, b->renderer_, static_cast<float>(sw), static_cast<float>(sh)))
+        b->overlay_ = overlay;
     Log::Info("[Render] window " + std::to_string(ww) + "x" + std::to_string(wh) + " showing " + std::to_string(sw) +
               "x" + std::to_string(sh));
     return b;
 }
 
 SdlBackend::~SdlBackend() {
-    if (guiAttached_) Gui::DetachRenderer();  // before the renderer it draws on goes
+    if (overlay_) overlay_->Detach();  // before the renderer it draws on goes
     for (auto& [id, c] : textures_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     textures_.clear();
@@ -131,14 +130,14 @@ void SdlBackend::Draw(const DrawList& list) {
 
 void SdlBackend::Present(const DrawList& list) {
     Draw(list);
-    if (guiAttached_) Gui::DrawOnRenderer();
+    if (overlay_) overlay_->Draw();
     SDL_RenderPresent(renderer_);
     if (++frame_ % 120 == 0) SweepTextures();
 }
 
 std::shared_ptr<Texture> SdlBackend::PresentAndRead(const DrawList& list) {
     Draw(list);
-    if (guiAttached_) Gui::DrawOnRenderer();  // what the window shows includes the GUI
+    if (overlay_) overlay_->Draw();  // what the window shows includes the overlay
     auto pixels = ReadPixels();
     SDL_RenderPresent(renderer_);
     ++frame_;
@@ -149,9 +148,9 @@ void SdlBackend::PollEvents(std::vector<WindowEvent>& out) {
     SDL_Event e;
     const float sh = static_cast<float>(screenHeight_);
     while (SDL_PollEvent(&e)) {
-        // The developer GUI sees every event first; what it takes (a pointer
-        // over one of its windows, typing into its fields) the game never sees.
-        if (guiAttached_ && Gui::ProcessEvent(e)) continue;
+        // The overlay sees every event first; what it takes (a pointer over one
+        // of the GUI's windows, typing into its fields) the game never sees.
+        if (overlay_ && overlay_->ProcessEvent(e)) continue;
         WindowEvent w;
         switch (e.type) {
             case SDL_QUIT: w.kind = WindowEvent::Kind::Quit; out.push_back(w); break;

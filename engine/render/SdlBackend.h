@@ -2,7 +2,7 @@
 // SDL2 window back end: a window (540 x 960 by default) showing the full
 // screen-pixel frame scaled to fit (logical size = screen size, so mouse
 // positions arrive in screen pixels). Textures upload once per version.
-// The developer GUI (engine/gui) is attached to the window: it sees each
+// An overlay (the developer GUI) may be attached to the window: it sees each
 // window event first and keeps what it takes from the game, and it is drawn
 // above the game's frame before every present.
 #include <memory>
@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/WindowOverlay.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,7 +22,7 @@ class SdlBackend final : public RenderBackend {
 public:
     // Null (with a logged error) when no window can be opened.
     static std::unique_ptr<SdlBackend> Open(const std::string& title, int windowWidth, int windowHeight,
-                                            int screenWidth, int screenHeight);
+                                            int screenWidth, int screenHeight, WindowOverlay* overlay = nullptr);
     ~SdlBackend() override;
 
     bool IsWindowed() const override { return true; }
@@ -51,7 +52,7 @@ private:
     int frame_ = 0;
     bool ownsVideo_ = false;
     bool geometryErrorLogged_ = false;
-    bool guiAttached_ = false;
+    WindowOverlay* overlay_ = nullptr;  // attached, or null
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -10,9 +11,8 @@
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/SceneDriver.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/SceneGraph.h"
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -36,11 +36,17 @@ AppState& A() {
     return *s;
 }
 
+// Installed once by the scene graph; not part of the state a shutdown resets.
+SceneDriver*& Scenes() {
+    static SceneDriver* driver = nullptr;
+    return driver;
+}
+
 void RunQuitPath() {
     auto& a = A();
     if (a.quitting) return;
     a.quitting = true;  // set before the notices
-    SceneGraph::BroadcastQuit();
+    if (SceneDriver* scenes = Scenes()) scenes->BroadcastQuit();
 }
 
 constexpr int kMaxFixedStepsPerFrame = 5;
@@ -63,7 +69,7 @@ void Application::Init(const AppConfig& config) {
             Log::Exception(std::string("[App] start hook threw: ") + e.what());
         }
     }
-    if (!config.firstScene.empty()) SceneManager::LoadSceneNow(config.firstScene);
+    if (!config.firstScene.empty() && Scenes()) Scenes()->LoadFirstScene(config.firstScene);
 }
 
 void Application::StepFrame(double dt) {
@@ -76,6 +82,7 @@ void Application::StepFrame(double dt) {
     else
         Clock::Advance(dt);
 
+    SceneDriver* scenes = Scenes();
     auto phase = [&](FrameStep s) { a.step = s; };
     const bool pausedAtStart = a.paused;
     if (pausedAtStart)
@@ -92,7 +99,7 @@ void Application::StepFrame(double dt) {
     // A pause noticed in step 1 stops game work this frame already.
     if (!pausedAtStart && !a.paused) {
         phase(FrameStep::Start);
-        SceneGraph::RunStarts();
+        if (scenes) scenes->RunStarts();
 
         phase(FrameStep::Fixed);
         const double fixed = Time::fixedDeltaTime();
@@ -102,7 +109,7 @@ void Application::StepFrame(double dt) {
             a.fixedAccumulator -= fixed;
             ++steps;
             Time::BeginFixedStep();
-            SceneGraph::RunFixedUpdate();
+            if (scenes) scenes->RunFixedUpdate();
             FrameHooks::Run(FramePhase::Physics);
             Time::EndFixedStep();
             detail::RoutineScheduler::Instance().RunFixedStep();
@@ -113,15 +120,15 @@ void Application::StepFrame(double dt) {
         phase(FrameStep::Pointer);
         FrameHooks::Run(FramePhase::Pointer);
         phase(FrameStep::Update);
-        SceneGraph::RunUpdate();
+        if (scenes) scenes->RunUpdate();
         phase(FrameStep::Routines);
         detail::RoutineScheduler::Instance().RunFrame();
-        SceneGraph::RunTimedDestroys();
+        if (scenes) scenes->RunTimedDestroys();
         phase(FrameStep::Tweens);
         FrameHooks::Run(FramePhase::Tweens);
         FrameHooks::Run(FramePhase::Animators);
         phase(FrameStep::LateUpdate);
-        SceneGraph::RunLateUpdate();
+        if (scenes) scenes->RunLateUpdate();
         phase(FrameStep::Render);
         FrameHooks::Run(FramePhase::Render);
         phase(FrameStep::EndOfFrame);
@@ -132,10 +139,10 @@ void Application::StepFrame(double dt) {
         FrameHooks::Run(FramePhase::Render);
     }
     phase(FrameStep::Destroy);
-    SceneGraph::ProcessDestroys();
+    if (scenes) scenes->ProcessDestroys();
     phase(FrameStep::SceneSwitch);
-    SceneManager::ProcessPendingLoad();
-    SceneGraph::CompactRegistry();
+    if (scenes) scenes->ProcessPendingLoad();
+    if (scenes) scenes->CompactRegistry();
     phase(FrameStep::Idle);
     a.inFrame = false;
     if (a.quitRequested) RunQuitPath();
@@ -174,9 +181,10 @@ void Application::Shutdown() {
         Log::Error("[App] Shutdown inside a frame ignored");
         return;
     }
-    if (a.initialized || SceneGraph::RegistrySize() > 0) RunQuitPath();
+    SceneDriver* scenes = Scenes();
+    if (a.initialized || (scenes && scenes->RegistrySize() > 0)) RunQuitPath();
     detail::RoutineScheduler::Instance().Clear();
-    SceneManager::UnloadAll();
+    if (scenes) scenes->UnloadAll();
     detail::RoutineScheduler::Instance().Clear();
     MainThread::Clear();
     Time::Reset();
@@ -203,13 +211,13 @@ bool Application::HasFocus() { return A().focused; }
 void Application::SetPaused(bool paused) {
     if (A().paused == paused) return;
     A().paused = paused;
-    SceneGraph::BroadcastPause(paused);
+    if (SceneDriver* scenes = Scenes()) scenes->BroadcastPause(paused);
 }
 
 void Application::SetFocus(bool focused) {
     if (A().focused == focused) return;
     A().focused = focused;
-    SceneGraph::BroadcastFocus(focused);
+    if (SceneDriver* scenes = Scenes()) scenes->BroadcastFocus(focused);
 }
 
 void Application::EnterBackground() {
@@ -230,5 +238,6 @@ bool Application::InFrame() { return A().inFrame; }
 void Application::AddBeforeFirstSceneHook(std::function<void()> hook) { A().beforeFirstScene.push_back(std::move(hook)); }
 void Application::ClearBeforeFirstSceneHooks() { A().beforeFirstScene.clear(); }
 void Application::SetClockAdvance(std::function<void(double)> advance) { A().clockAdvance = std::move(advance); }
+void Application::SetSceneDriver(SceneDriver* driver) { Scenes() = driver; }
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class SceneDriver;
+
 struct AppConfig {
     bool headless = true;
     int targetFrameRate = 60;
@@ -73,6 +75,8 @@ public:
     static void ClearBeforeFirstSceneHooks();
     // Replaces the per-frame clock advance (default: Clock::Advance).
     static void SetClockAdvance(std::function<void(double)> advance);
+    // The scene side of the loop (the scene graph installs itself).
+    static void SetSceneDriver(SceneDriver* driver);
 };
 
 }  // namespace engine

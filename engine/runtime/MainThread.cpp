@@ -10,21 +10,18 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/Object.h"
 
 namespace engine {
 
 namespace {
 struct Delay {
-    detail::ControlPtr owner;
-    bool hasOwner;
+    MainThread::StillWanted wanted;
     double due;
     std::function<void()> fn;
 };
 struct Background {
     std::future<void> done;
-    detail::ControlPtr owner;
-    bool hasOwner;
+    MainThread::StillWanted wanted;
     std::function<void()> continuation;
 };
 struct QueueState {
@@ -39,9 +36,7 @@ QueueState& Q() {
     return *s;
 }
 
-bool OwnerAlive(const detail::ControlPtr& owner, bool hasOwner) {
-    return !hasOwner || (owner && owner->object && !owner->pending);
-}
+bool Wanted(const MainThread::StillWanted& wanted) { return !wanted || wanted(); }
 
 void RunSafely(const std::function<void()>& fn, const char* what) {
     try {
@@ -59,17 +54,16 @@ void MainThread::Post(std::function<void()> task) {
     Q().tasks.push_back(std::move(task));
 }
 
-void MainThread::DelayReal(const Object* owner, int ms, std::function<void()> fn) {
-    Delay d{detail::ControlOf(owner), owner != nullptr, Time::realtimeSinceStartupAsDouble() + ms / 1000.0,
-            std::move(fn)};
+void MainThread::DelayReal(int ms, std::function<void()> fn, StillWanted stillWanted) {
+    Delay d{std::move(stillWanted), Time::realtimeSinceStartupAsDouble() + ms / 1000.0, std::move(fn)};
     std::lock_guard lock(Q().mutex);
     Q().delays.push_back(std::move(d));
 }
 
-void MainThread::RunInBackground(std::function<void()> work, std::function<void()> continuation, const Object* owner) {
+void MainThread::RunInBackground(std::function<void()> work, std::function<void()> continuation,
+                                 StillWanted stillWanted) {
     Background b;
-    b.owner = detail::ControlOf(owner);
-    b.hasOwner = owner != nullptr;
+    b.wanted = std::move(stillWanted);
     b.continuation = std::move(continuation);
     b.done = std::async(std::launch::async, [w = std::move(work)] { RunSafely(w, "background task"); });
     std::lock_guard lock(Q().mutex);
@@ -109,9 +103,9 @@ void MainThread::Drain() {
     // Everything posted from here on waits for the next frame.
     for (auto& t : tasks) RunSafely(t, "posted task");
     for (auto& d : due)
-        if (OwnerAlive(d.owner, d.hasOwner)) RunSafely(d.fn, "delayed task");
+        if (Wanted(d.wanted)) RunSafely(d.fn, "delayed task");
     for (auto& b : finished)
-        if (OwnerAlive(b.owner, b.hasOwner)) RunSafely(b.continuation, "continuation");
+        if (Wanted(b.wanted)) RunSafely(b.continuation, "continuation");
 }
 
 void MainThread::Clear() {

@@ -4,22 +4,22 @@
 // wait for the next frame.
 #include <functional>
 
-#include "engine/scene/Handle.h"
-
 namespace engine {
-
-class Object;
 
 class MainThread {
 public:
+    // Says whether queued work is still wanted when its time comes (its owner
+    // still lives, for work tied to a scene object: scene/OwnedWork.h).
+    using StillWanted = std::function<bool()>;
+
     static void Post(std::function<void()> task);
     // Runs `work` on a background thread, then `continuation` on the main thread
-    // (step 2); the continuation is dropped when `owner` (if given) is gone.
+    // (step 2); the continuation is dropped when `stillWanted` (if given) says no.
     static void RunInBackground(std::function<void()> work, std::function<void()> continuation,
-                                const Object* owner = nullptr);
+                                StillWanted stillWanted = {});
     // Real-time one-shot on the main thread: fn runs at step 2 of the first frame
-    // at least `ms` real milliseconds later; dropped if the owner was destroyed.
-    static void DelayReal(const Object* owner, int ms, std::function<void()> fn);
+    // at least `ms` real milliseconds later; dropped when `stillWanted` (if given) says no.
+    static void DelayReal(int ms, std::function<void()> fn, StillWanted stillWanted = {});
 
     static bool IsMainThread();
     static int PendingCount();
@@ -30,10 +30,5 @@ public:
     // Waits for background work and drops everything queued.
     static void Clear();
 };
-
-// Shorthand of MainThread::DelayReal.
-inline void DelayReal(const Object* owner, int ms, std::function<void()> fn) {
-    MainThread::DelayReal(owner, ms, std::move(fn));
-}
 
 }  // namespace engine

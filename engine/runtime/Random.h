@@ -1,6 +1,6 @@
 #pragma once
 // The shared random generator (seeded by --seed or the clock).
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 

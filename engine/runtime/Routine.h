@@ -28,7 +28,6 @@
 
 namespace engine {
 
-class Component;
 class HandedWait;
 class RoutineStepper;
 

@@ -6,9 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneGraph.h"
 
 namespace engine {
 
@@ -51,7 +48,7 @@ RoutineScheduler& RoutineScheduler::Instance() {
     return *s;
 }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, std::string name, Routine routine, bool isInvoke) {
+RoutineHandle RoutineScheduler::Start(RoutineOwner* owner, std::string name, Routine routine, bool isInvoke) {
     if (!routine.Valid()) return {};
     auto e = std::make_unique<RoutineEntry>();
     e->state = std::make_shared<RoutineState>();
@@ -76,10 +73,10 @@ void RoutineScheduler::Resume(RoutineEntry* e) {
     e->leaf = {};
     e->wait = {};
     e->running = true;
-    {
-        SceneGraph::CallbackScope scope(e->owner ? e->owner->gameObject() : nullptr);
+    if (e->owner)
+        e->owner->ResumeRoutine(leaf);
+    else
         leaf.resume();
-    }
     e->running = false;
     if (e->top.done() || e->stopRequested || !e->leaf) Finish(e);
 }
@@ -110,7 +107,7 @@ void RoutineScheduler::Stop(uint64_t id) {
         }
 }
 
-void RoutineScheduler::StopOwner(Component* owner) {
+void RoutineScheduler::StopOwner(RoutineOwner* owner) {
     ++passDepth_;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (RoutineEntry* e = entries_[i].get(); !e->dead && e->owner == owner) {
@@ -126,7 +123,7 @@ void RoutineScheduler::StopOwner(Component* owner) {
     if (passDepth_ == 0) Compact();
 }
 
-void RoutineScheduler::StopAll(Component* owner, bool invokes) {
+void RoutineScheduler::StopAll(RoutineOwner* owner, bool invokes) {
     ++passDepth_;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (RoutineEntry* e = entries_[i].get(); !e->dead && e->owner == owner && e->isInvoke == invokes) Request(e);
@@ -134,7 +131,7 @@ void RoutineScheduler::StopAll(Component* owner, bool invokes) {
     if (passDepth_ == 0) Compact();
 }
 
-void RoutineScheduler::StopByName(Component* owner, std::string_view name, bool invokes) {
+void RoutineScheduler::StopByName(RoutineOwner* owner, std::string_view name, bool invokes) {
     ++passDepth_;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (RoutineEntry* e = entries_[i].get();
@@ -144,7 +141,7 @@ void RoutineScheduler::StopByName(Component* owner, std::string_view name, bool 
     if (passDepth_ == 0) Compact();
 }
 
-bool RoutineScheduler::IsRunning(const Component* owner, std::string_view name, bool invokes) const {
+bool RoutineScheduler::IsRunning(const RoutineOwner* owner, std::string_view name, bool invokes) const {
     for (auto& e : entries_)
         if (!e->dead && !e->stopRequested && e->owner == owner && e->isInvoke == invokes && e->name == name)
             return true;
@@ -254,7 +251,7 @@ void Routine::promise_type::unhandled_exception() {
     std::string ctx;
     if (entry) {
         entry->stopRequested = true;
-        if (entry->owner && entry->owner->gameObject()) ctx = entry->owner->gameObject()->path();
+        if (entry->owner) ctx = entry->owner->RoutineContext();
     }
     Log::Exception("[Routine] " + what, ctx);
 }

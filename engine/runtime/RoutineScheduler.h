@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "engine/runtime/Routine.h"
-
-namespace engine {
-class Component;
-}
+#include "engine/runtime/RoutineOwner.h"
 
 namespace engine::detail {
 
 struct RoutineEntry {
     std::shared_ptr<RoutineState> state;
-    Component* owner = nullptr;  // entries are stopped before their owner is freed
+    RoutineOwner* owner = nullptr;  // entries are stopped before their owner is freed
     std::string name;
     bool isInvoke = false;
     Routine::handle_type top;
@@ -30,12 +27,12 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Instance();
 
-    RoutineHandle Start(Component* owner, std::string name, Routine routine, bool isInvoke);
+    RoutineHandle Start(RoutineOwner* owner, std::string name, Routine routine, bool isInvoke);
     void Stop(uint64_t id);
-    void StopOwner(Component* owner);                     // routines and delayed calls
-    void StopAll(Component* owner, bool invokes);          // one kind
-    void StopByName(Component* owner, std::string_view name, bool invokes);
-    bool IsRunning(const Component* owner, std::string_view name, bool invokes) const;
+    void StopOwner(RoutineOwner* owner);                    // routines and delayed calls
+    void StopAll(RoutineOwner* owner, bool invokes);          // one kind
+    void StopByName(RoutineOwner* owner, std::string_view name, bool invokes);
+    bool IsRunning(const RoutineOwner* owner, std::string_view name, bool invokes) const;
 
     void RunFixedStep();  // step 4, after physics
     void RunFrame();      // step 7

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other) : Object(other), RoutineOwner(), enabled_(other.enabled_) {}
 
 Component::~Component() {
-    if (routineCount_ > 0) detail::RoutineScheduler::Instance().StopOwner(this);
+    if (RunningRoutineCount() > 0) detail::RoutineScheduler::Instance().StopOwner(this);
     SceneGraph::Unregister(this);
 }
 
@@ -50,7 +50,12 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
 void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
 void Component::StopRoutine(std::string_view name) { detail::RoutineScheduler::Instance().StopByName(this, name, false); }
 void Component::StopAllRoutines() { detail::RoutineScheduler::Instance().StopAll(this, false); }
-int Component::RunningRoutineCount() const { return routineCount_; }
+void Component::ResumeRoutine(std::coroutine_handle<> step) {
+    SceneGraph::CallbackScope scope(owner_);
+    step.resume();
+}
+
+std::string Component::RoutineContext() const { return owner_ ? owner_->path() : std::string(); }
 
 namespace {
 Routine InvokeBody(float seconds, std::function<void()> fn) {

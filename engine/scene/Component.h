@@ -13,6 +13,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/RoutineOwner.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -20,11 +21,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
-namespace detail {
-class RoutineScheduler;
-}
 
-class Component : public Object {
+class Component : public Object, public RoutineOwner {
 public:
     Component() = default;
     Component(const Component& other);  // copies `enabled`; identity and lifecycle are fresh
@@ -63,7 +61,8 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
-    int RunningRoutineCount() const;
+    // The object's path.
+    std::string RoutineContext() const override;
 
     // Calls fn after `seconds` of scaled time; cancel by name.
     void Invoke(std::string name, float seconds, std::function<void()> fn);
@@ -85,15 +84,16 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Routine steps run as callbacks of this component's object.
+    void ResumeRoutine(std::coroutine_handle<> step) override;
+
 private:
     friend class SceneGraph;
     friend class GameObject;
     friend class Cloner;
-    friend class detail::RoutineScheduler;
     GameObject* owner_ = nullptr;
     size_t registryIndex_ = SIZE_MAX;
     size_t callbackIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};  // in the Update, FixedUpdate, LateUpdate lists
-    int routineCount_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable not yet

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

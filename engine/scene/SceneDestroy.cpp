@@ -40,7 +40,7 @@ void SceneGraph::Destroy(Component* c) {
         c->enabledCalled_ = false;
         Call(c, [](Component* x) { x->OnDisable(); });
     }
-    if (c->routineCount_ > 0) detail::RoutineScheduler::Instance().StopOwner(c);
+    if (c->RunningRoutineCount() > 0) detail::RoutineScheduler::Instance().StopOwner(c);
 }
 
 void SceneGraph::DestroyAfter(GameObject* o, double scaledSeconds) {

@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/SceneDriver.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneEvents.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -200,7 +203,7 @@ void SceneGraph::DeactivateRecursive(GameObject* o) {
             Call(c, [](Component* x) { x->OnDisable(); });
             if (!self->object) return;
         }
-        if (c->routineCount_ > 0) detail::RoutineScheduler::Instance().StopOwner(c);
+        if (c->RunningRoutineCount() > 0) detail::RoutineScheduler::Instance().StopOwner(c);
     }
     std::vector<Handle<GameObject>> kids;
     kids.reserve(o->children_.size());
@@ -362,5 +365,33 @@ void SceneGraph::LogCallbackException(Component* c, const char* what) {
     std::string ctx = c->owner_ ? c->owner_->path() : std::string();
     Log::Exception(std::string("[Scene] ") + c->GetTypeInfo().fullName + ": " + what, ctx);
 }
+
+// ---------------------------------------------------------------- the frame loop's scene side
+
+namespace {
+
+class GraphDriver final : public SceneDriver {
+public:
+    void LoadFirstScene(const std::string& name) override { SceneManager::LoadSceneNow(name); }
+    void RunStarts() override { SceneGraph::RunStarts(); }
+    void RunFixedUpdate() override { SceneGraph::RunFixedUpdate(); }
+    void RunUpdate() override { SceneGraph::RunUpdate(); }
+    void RunTimedDestroys() override { SceneGraph::RunTimedDestroys(); }
+    void RunLateUpdate() override { SceneGraph::RunLateUpdate(); }
+    void ProcessDestroys() override { SceneGraph::ProcessDestroys(); }
+    void ProcessPendingLoad() override { SceneManager::ProcessPendingLoad(); }
+    void CompactRegistry() override { SceneGraph::CompactRegistry(); }
+    void BroadcastPause(bool paused) override { SceneGraph::BroadcastPause(paused); }
+    void BroadcastFocus(bool focused) override { SceneGraph::BroadcastFocus(focused); }
+    void BroadcastQuit() override { SceneGraph::BroadcastQuit(); }
+    size_t RegistrySize() override { return SceneGraph::RegistrySize(); }
+    void UnloadAll() override { SceneManager::UnloadAll(); }
+};
+
+GraphDriver g_driver;
+// At start-up: a program that has scenes links this file (every object lives in the graph).
+[[maybe_unused]] const bool g_driverInstalled = (Application::SetSceneDriver(&g_driver), true);
+
+}  // namespace
 
 }  // namespace engine

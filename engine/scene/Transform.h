@@ -2,8 +2,8 @@
 // Placement of a GameObject: local position / rotation / scale relative to the
 // parent, world values derived through the parent chain. 3D floats, drawn in 2D.
 // The hierarchy itself lives on GameObject; the calls here forward to it.
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

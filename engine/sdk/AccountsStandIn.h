@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace engine {
 

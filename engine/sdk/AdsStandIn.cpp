@@ -3,6 +3,8 @@
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
+#include "engine/sdk/AdsPlaceholder.h"
+#include "engine/ui/Display.h"
 
 namespace engine {
 namespace {
@@ -61,7 +63,11 @@ const char* AdFormatName(AdFormat format) {
 }
 
 AdsStandIn& AdsStandIn::Instance() {
-    static AdsStandIn* instance = new AdsStandIn();
+    static AdsStandIn* instance = [] {
+        // What the stand-in shows lives with the display.
+        Display::AddCompanion("ads placeholder", AdsPlaceholder::Install, AdsPlaceholder::Uninstall);
+        return new AdsStandIn();
+    }();
     return *instance;
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/scene/Event.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace engine {
 

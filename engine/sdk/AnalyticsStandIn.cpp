@@ -1,7 +1,7 @@
 #include "engine/sdk/AnalyticsStandIn.h"
 
 #include "engine/log/Log.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"

@@ -4,8 +4,8 @@
 // its target is destroyed. Defaults: ease OutQuad, one loop, scaled time.
 #include <functional>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
-#include "engine/scene/Vector.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

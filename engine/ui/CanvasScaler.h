@@ -2,8 +2,8 @@
 // Scales a root canvas to the screen: with ScaleWithScreenSize the canvas is
 // referenceResolution-sized (1080 x 1920) in canvas units, matched to the
 // screen width (0), height (1) or between (log-space blend).
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Display.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/gui/Gui.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
@@ -7,7 +10,6 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameHooks.h"
-#include "engine/sdk/AdsPlaceholder.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/UiSystem.h"
@@ -16,8 +18,14 @@ namespace engine {
 
 namespace {
 
+struct Companion {
+    std::string name;
+    std::function<void()> install, uninstall;
+};
+
 struct DisplayState {
     std::unique_ptr<RenderBackend> backend;
+    std::vector<Companion> companions;
     int inputHook = 0;
     int renderHook = 0;
     bool textInput = false;
@@ -62,7 +70,8 @@ bool Display::Open(const DisplayOptions& options) {
     DisplayState& s = S();
     s.backend.reset();
     if (!options.headless) {
-        s.backend = SdlBackend::Open(options.title, options.windowWidth, options.windowHeight, Screen::width(), Screen::height());
+        s.backend = SdlBackend::Open(options.title, options.windowWidth, options.windowHeight, Screen::width(),
+                                     Screen::height(), &Gui::Overlay());
         if (!s.backend) Log::Warning("[Render] no window; running with the null back end");
     }
     if (!s.backend) s.backend = std::make_unique<NullBackend>();
@@ -73,10 +82,11 @@ bool Display::Open(const DisplayOptions& options) {
     if (s.renderHook) FrameHooks::Remove(s.renderHook);
     s.inputHook = FrameHooks::Add(FramePhase::Input, PumpEvents, -100);
     s.renderHook = FrameHooks::Add(FramePhase::Render, RenderNow, 100);
-    // The developer GUI builds a frame every frame (drawn only in the window)
-    // and the ad stand-in's placeholder keeps game pointers off a shown ad.
+    // The developer GUI builds a frame every frame (drawn only in the window);
+    // companions such as the ad stand-in's placeholder come with the display.
     Gui::InstallFrameHook();
-    AdsPlaceholder::Install();
+    for (const Companion& c : s.companions)
+        if (c.install) c.install();
     return true;
 }
 
@@ -85,13 +95,23 @@ void Display::Close() {
     if (s.inputHook) FrameHooks::Remove(s.inputHook);
     if (s.renderHook) FrameHooks::Remove(s.renderHook);
     s.inputHook = s.renderHook = 0;
-    AdsPlaceholder::Uninstall();
+    for (const Companion& c : s.companions)
+        if (c.uninstall) c.uninstall();
     Pointers::Uninstall();
     s.backend.reset();
     s.textInput = false;
 }
 
 bool Display::IsOpen() { return S().backend != nullptr; }
+
+void Display::AddCompanion(const std::string& name, std::function<void()> install, std::function<void()> uninstall) {
+    DisplayState& s = S();
+    auto it = std::find_if(s.companions.begin(), s.companions.end(), [&](const Companion& c) { return c.name == name; });
+    if (it == s.companions.end()) it = s.companions.insert(s.companions.end(), Companion{name, {}, {}});
+    it->install = std::move(install);
+    it->uninstall = std::move(uninstall);
+    if (s.backend && it->install) it->install();
+}
 bool Display::IsWindowed() { return S().backend && S().backend->IsWindowed(); }
 RenderBackend* Display::Backend() { return S().backend.get(); }
 

@@ -7,12 +7,14 @@
 // either mode, so headless screenshots match the window.
 // Opening also installs the developer GUI's frame (engine/gui; the window
 // back end draws it above the game and keeps what it takes from the game)
-// and the ad placeholder (engine/sdk/AdsPlaceholder: game pointers are
-// blocked while a full-screen ad shows). Screenshot rasterises the game's
+// and the companions higher layers registered (the ad stand-in's placeholder,
+// engine/sdk/AdsPlaceholder: game pointers are blocked while a full-screen ad
+// shows). Screenshot rasterises the game's
 // draw list with the GUI's last frame above it, as the window shows them (so
 // headless pictures hold the stand-in banner and full-screen ads too);
 // ReadWindow reads the window itself.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +51,11 @@ public:
 
     // Runs the step-10 work now (layout, draw list, present).
     static void RenderNow();
+
+    // Something of a higher layer that lives with the display: installed at
+    // every Open (at once when the display is open already) and removed at
+    // every Close. Adding a name again replaces its calls.
+    static void AddCompanion(const std::string& name, std::function<void()> install, std::function<void()> uninstall);
 };
 
 }  // namespace engine

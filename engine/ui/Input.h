@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 

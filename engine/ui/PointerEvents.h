@@ -1,8 +1,8 @@
 #pragma once
 // Pointer event data and the handler interfaces components implement to hear
 // pointer events (a component may implement several).
+#include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

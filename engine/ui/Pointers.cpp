@@ -24,7 +24,6 @@ struct ActivePointer {
 
 struct PointerState {
     std::map<int, ActivePointer> active;
-    Pointers::WorldHandler world;
     Handle<GameObject> selected;
     bool enabled = true;
     int hookId = 0;
@@ -79,11 +78,9 @@ float RefDistance(Vector2 a, Vector2 b) { return Vector2::Distance(a, b) / Point
 GameObject* HitAt(Vector2 p, bool& fromWorld) {
     fromWorld = false;
     if (GameObject* ui = Pointers::RaycastUI(p)) return ui;
-    if (S().world) {
-        if (GameObject* w = S().world(p)) {
-            fromWorld = true;
-            return w;
-        }
+    if (GameObject* w = WorldPicking::Pick(p)) {
+        fromWorld = true;
+        return w;
     }
     return nullptr;
 }
@@ -203,8 +200,8 @@ float Pointers::ReferenceScale() {
     return s > 0 ? s : 1.0f;
 }
 
-void Pointers::SetWorldHandler(WorldHandler handler) { S().world = std::move(handler); }
-bool Pointers::HasWorldHandler() { return static_cast<bool>(S().world); }
+void Pointers::SetWorldHandler(WorldHandler handler) { WorldPicking::SetHandler(std::move(handler)); }
+bool Pointers::HasWorldHandler() { return WorldPicking::HasHandler(); }
 
 void Pointers::Install() {
     PointerState& s = S();

@@ -3,7 +3,7 @@
 // at frame step 5. A down goes to the topmost raycast target under it (canvases
 // by draw order, topmost first, then hierarchy; graphics that are not raycast
 // targets never block); when no UI element takes it, the world handler (world
-// colliders, registered by physics) may claim it. Every later event of that
+// colliders, registered by physics through WorldPicking) may claim it. Every later event of that
 // pointer (drag begin/drag/end, up, click) goes to whatever took the down.
 // Click: down and up on the same element within 10 reference pixels.
 // A dragged object that is deactivated or destroyed gets OnEndDrag with
@@ -13,8 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/WorldPicking.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ class Graphic;
 
 class Pointers {
 public:
-    // Returns the world object under a screen point (origin bottom-left), or null.
-    using WorldHandler = std::function<GameObject*(Vector2 screenPoint)>;
+    // The world handler (engine/scene/WorldPicking).
+    using WorldHandler = WorldPicking::Handler;
     static void SetWorldHandler(WorldHandler handler);
     static bool HasWorldHandler();
 

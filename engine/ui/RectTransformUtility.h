@@ -1,8 +1,8 @@
 #pragma once
 // Screen <-> rect conversions. Screen points are pixels, origin bottom-left.
 // camera == null means an overlay canvas (world space = screen pixels).
+#include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Drop shadow: the graphic drawn once more, offset by effectDistance (canvas
 // units, y up) in effectColor, under the graphic. Outline draws four offsets.
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 // with a mask and a content rect).
 #include <string>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/TextLayout.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

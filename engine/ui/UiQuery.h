@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Rect.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "core/CoreTestSupport.h"
 #include "core/DialogManager.h"
-#include "engine/render/Animator.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

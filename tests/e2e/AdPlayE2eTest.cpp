@@ -8,7 +8,7 @@
 
 #include "e2e/AdPlayScripts.h"
 #include "e2e/E2e.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace {
 

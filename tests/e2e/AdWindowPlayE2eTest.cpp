@@ -12,7 +12,7 @@
 #include "TestPaths.h"
 #include "e2e/AdPlayScripts.h"
 #include "e2e/E2e.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 namespace fs = std::filesystem;
 

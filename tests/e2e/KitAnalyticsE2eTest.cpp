@@ -10,7 +10,7 @@
 #include "e2e/E2e.h"
 #include "e2e/TutorialScript.h"
 #include "engine/formats/Text.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 #include "services/AppConfigs.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/sdk/AdsStandIn.h"
 #include "core/DialogManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/ADLoadingDialog.h"

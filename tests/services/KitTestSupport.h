@@ -10,7 +10,7 @@
 #include "engine/sdk/AdsStandIn.h"
 #include "engine/sdk/AnalyticsStandIn.h"
 #include "engine/sdk/AttributionStandIn.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 #include "services/AppConfigs.h"
 #include "services/IMainAppService.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "services/TrackingManager.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/CoreTestSupport.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

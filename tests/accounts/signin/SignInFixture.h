@@ -10,7 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/AccountsStandIn.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"

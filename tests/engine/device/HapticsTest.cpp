@@ -6,7 +6,7 @@
 #include "engine/clock/Clock.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/Paths.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -19,7 +19,7 @@ namespace {
 class GuiCapture : public ::testing::Test {
 protected:
     void SetUp() override {
-        backend = SdlBackend::Open("capture", 540, 960, 1080, 1920);
+        backend = SdlBackend::Open("capture", 540, 960, 1080, 1920, &Gui::Overlay());
         ASSERT_NE(backend, nullptr) << SDL_GetError();
         ASSERT_TRUE(Gui::HasRenderer()) << "opening the window attaches the GUI";
         drawer = Gui::AddDrawer([] {

@@ -1,6 +1,6 @@
 #include "PhysicsTestSupport.h"
 
-#include "engine/physics/PhysicsDemo.h"
+#include "engine/devscreens/PhysicsDemo.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Pointers.h"

@@ -2,12 +2,12 @@
 
 #include "RenderTestSupport.h"
 #include "engine/log/Log.h"
-#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/MainThread.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/OwnedWork.h"
 
 using namespace engine;
 using namespace engine_test;
@@ -132,7 +133,7 @@ TEST_F(FrameLoop, RealDelaysAndBackgroundContinuationsAreDroppedWithTheirOwner) 
     EXPECT_EQ(Take(), (Seq{"kept"}));
 
     std::atomic<bool> worked{false};
-    MainThread::RunInBackground([&] { worked = true; }, [] { Calls().push_back("continued"); }, owner);
+    RunInBackground([&] { worked = true; }, [] { Calls().push_back("continued"); }, owner);
     for (int i = 0; i < 200 && Calls().empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Step();

@@ -9,7 +9,7 @@
 #include "engine/clock/Clock.h"
 #include "engine/device/Paths.h"
 #include "engine/runtime/MainThread.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 class StandInFixture : public ::testing::Test {
 protected:

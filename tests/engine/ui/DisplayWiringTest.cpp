@@ -13,7 +13,7 @@
 #include "engine/gui/GuiKit.h"
 #include "engine/sdk/AdsPlaceholder.h"
 #include "engine/sdk/AdsStandIn.h"
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "engine/sdk/StandInSupport.h"
+#include "engine/device/StandInSupport.h"
 
 #include <algorithm>
 #include <chrono>

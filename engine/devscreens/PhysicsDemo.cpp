@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsDemo.h"
+#include "engine/devscreens/PhysicsDemo.h"
 
 #include <algorithm>
 #include <string>

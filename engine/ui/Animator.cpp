@@ -1,4 +1,4 @@
-#include "engine/render/Animator.h"
+#include "engine/ui/Animator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorMachine.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vector.h"
 
 namespace engine {
 
