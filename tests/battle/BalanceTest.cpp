@@ -1,9 +1,13 @@
 // The shipped levels played headless in the real battle scene (board, turning
-// gears, lane units with their physics and weapons) by a test player, each on
-// several seeds: every level must fall to a simple buying-and-merging player, the
-// first one to the tutorial, and every level after the first must be lost by a
-// player who buys nothing, whatever the seed. The test log gets a table of wins,
-// losses and rounds reached per level and seed.
+// gears, lane units with their physics and weapons) by test players, each on
+// several seeds, with the home layer in play:
+// - a guided player, who arrives at a level with every earlier level won and their
+//   coins spent on troop levels and talents as the guide teaches, wins every level
+//   by buying and merging in the round shop (the first level by its tutorial) and
+//   loses every level after the first when it buys nothing, whatever the seed;
+// - a player who never upgrades, buying and merging as well, gets through chapter 1
+//   and stalls in chapter 2: some level there is lost on every try.
+// The test log gets a table of wins, losses and rounds reached per level and seed.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BalanceHome.h"
 #include "BalanceStrategy.h"
 #include "TestPaths.h"
 #include "BattleTestSupport.h"
@@ -107,6 +112,20 @@ protected:
         return run;
     }
 
+    // The home of a guided player on reaching the level: every earlier level won,
+    // its coins granted and spent between levels.
+    std::string ArriveAsGuidedPlayer(int chapter, int level) {
+        std::string bought;
+        const LevelConfig& levels = LevelConfig::Instance();
+        for (int c = 1; c <= levels.GetMaxChapter(); ++c)
+            for (int l = 1; l <= levels.GetChapterMaxLevel(c); ++l) {
+                if (c > chapter || (c == chapter && l >= level)) return bought;
+                balance::GrantWonLevel(c, l);
+                bought += balance::GuidedHome::SpendAll();
+            }
+        return bought;
+    }
+
     static std::string Row(const LevelRun& r) {
         char line[200];
         std::snprintf(line, sizeof line, "%d-%-3d %-11s seed %d  %-4s round %d/%d  base %4.1f  bought %2d  spent %3d  "
@@ -149,26 +168,33 @@ const std::vector<int>& BuyNothingSeeds() {
     static const std::vector<int> seeds{2, 3, 4, 5, 6};
     return seeds;
 }
-// The buying player on the level's own seed, as it always was.
-int BuyAndMergeSeed(const LevelCase& c) { return 100 * c.chapter + c.level; }
+// The buying players on the level's own seed and two more.
+std::vector<int> BuyAndMergeSeeds(int chapter, int level) {
+    const int own = 100 * chapter + level;
+    return {own, own + 1000, own + 2000};
+}
 
 class BalanceOfLevel : public Balance, public ::testing::WithParamInterface<LevelCase> {};
 
-TEST_P(BalanceOfLevel, IsWonBySensiblePlayAndLostByBuyingNothingOnEverySeed) {
+TEST_P(BalanceOfLevel, IsWonByAGuidedPlayerAndLostByBuyingNothingOnEverySeed) {
     const LevelCase c = GetParam();
     ASSERT_GT(LevelConfig::Instance().GetRoundMax(c.chapter, c.level), 0);
+    ArriveAsGuidedPlayer(c.chapter, c.level);
+    const std::string home = balance::GuidedHome::Describe();
     std::vector<LevelRun> runs;
     const bool first = c.chapter == 1 && c.level == 1;
-    runs.push_back(Play(c.chapter, c.level, first ? Plan::Tutorial : Plan::BuyAndMerge, BuyAndMergeSeed(c)));
+    for (int seed : BuyAndMergeSeeds(c.chapter, c.level))
+        runs.push_back(Play(c.chapter, c.level, first ? Plan::Tutorial : Plan::BuyAndMerge, seed));
     if (!first)
         for (int seed : BuyNothingSeeds()) runs.push_back(Play(c.chapter, c.level, Plan::BuyNothing, seed));
-    std::string table = "level plan        result  rounds reached, base hit points left, purchases, time\n";
+    std::string table = "guided player: " + home + "\nlevel plan        result  rounds reached, base hit points left, "
+                        "purchases, time\n";
     for (const LevelRun& r : runs) table += Row(r) + "\n";
     std::printf("%s", table.c_str());
     for (const LevelRun& r : runs) {
         const bool mustWin = r.plan != Plan::BuyNothing;
         EXPECT_EQ(r.won, mustWin) << "level " << r.chapter << "-" << r.level << " with " << balance::PlanName(r.plan)
-                                  << " on seed " << r.seed << ": " << Row(r);
+                                  << " on seed " << r.seed << " (" << home << "): " << Row(r);
     }
 }
 
@@ -176,6 +202,41 @@ INSTANTIATE_TEST_SUITE_P(Shipped, BalanceOfLevel, ::testing::ValuesIn(ShippedLev
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                              return "Level" + std::to_string(info.param.chapter) + "_" + std::to_string(info.param.level);
                          });
+
+// A player who never upgrades plays the levels in order, each up to three times,
+// and keeps its coins: it gets through chapter 1 and stalls in chapter 2.
+class NeverUpgrading : public Balance, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NeverUpgrading, GetsThroughChapter1AndStallsInChapter2) {
+    const int seed = GetParam();
+    constexpr int kTries = 3;
+    const std::vector<LevelCase> levels = ShippedLevels();
+    std::string table = "never upgrading, seed " + std::to_string(seed) + "\n";
+    LevelCase stalled{};
+    for (const LevelCase& c : levels) {
+        bool won = false;
+        for (int t = 0; t < kTries && !won; ++t) {
+            const bool first = c.chapter == 1 && c.level == 1;
+            const LevelRun r = Play(c.chapter, c.level, first ? Plan::Tutorial : Plan::BuyAndMerge,
+                                    seed * 10000 + 100 * c.chapter + c.level + 1000 * t);
+            table += Row(r) + "\n";
+            won = r.won;
+        }
+        if (!won) {
+            stalled = c;
+            break;
+        }
+    }
+    std::printf("%s", table.c_str());
+    EXPECT_EQ(stalled.chapter, 2) << "the player who never upgrades "
+                                  << (stalled.chapter == 0 ? std::string("won every level")
+                                                           : "stalled at " + std::to_string(stalled.chapter) + "-" +
+                                                                 std::to_string(stalled.level))
+                                  << "\n" << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NeverUpgrading, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace battle_test

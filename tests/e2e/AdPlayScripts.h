@@ -14,12 +14,20 @@
 #include "engine/prefs/Prefs.h"
 
 // The stored progress of a player past the tutorial and the home guide, at a chapter and level.
+// From chapter 2 on the player has spent what chapter 1 left on melee levels and
+// talents, as a guided player has (the chapter's enemies call for it).
 inline void SeedProgress(const std::filesystem::path& dataDir, int chapter, int level) {
     engine::Prefs::Open(dataDir / "prefs.sqlite");
     engine::Prefs::SetInt("PersistenceData_System.Boolean_InGameGuideSystem_firstLevelGuideFinish", 1);
     engine::Prefs::SetInt("PersistenceData_System.Int32_InGameSystem_UnlockChapter", chapter);
     engine::Prefs::SetInt("PersistenceData_System.Int32_InGameSystem_UnlockLevel", level);
     engine::Prefs::SetInt("PersistenceData_System.Int32_GuideUISystem_GuideID", 15);
+    if (chapter >= 2) {
+        engine::Prefs::SetInt("PersistenceData_System.Int32_Solider_Level_Melee", 9);
+        engine::Prefs::SetInt("PersistenceData_System.Int32_TalentSystemModel_DamageBuff", 2);
+        engine::Prefs::SetInt("PersistenceData_System.Int32_TalentSystemModel_HealthBuff", 4);
+        engine::Prefs::SetInt("PersistenceData_System.Int32_TalentSystemModel_DefenseBuff", 1);
+    }
     engine::Prefs::Close();
 }
 
