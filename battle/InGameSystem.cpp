@@ -30,12 +30,14 @@ const char* GameLevelStateName(GameLevelState state) {
     return "Unknown";
 }
 
-InGameSystem::InGameSystem() : hooks_(std::make_unique<InGameHooks>()) { gearDragEventPointerId = -1; }
+InGameSystem::InGameSystem() : hooks_(std::make_unique<InGameHooks>()), board_(nowLevelModel_, *this) {
+    gearDragEventPointerId = -1;
+}
 
 InGameSystem::~InGameSystem() = default;
 
 void InGameSystem::Init() {
-    nowLevelModel_ = std::make_unique<InGameNowLevelModel>();
+    nowLevelModel_ = InGameNowLevelModel{};
     BackHomeReleaseRewards.clear();
     ClampStoredProgress();
 }
@@ -51,7 +53,7 @@ void InGameSystem::ChangeState(GameLevelState state) {
 }
 
 void InGameSystem::ChangeSelectedGear(GearItem* selectedGear) {
-    nowLevelModel_->selectedGear = engine::Handle<GearItem>(selectedGear);
+    nowLevelModel_.selectedGear = engine::Handle<GearItem>(selectedGear);
     onSelectedGearChange.Invoke();
 }
 
@@ -62,13 +64,13 @@ void InGameSystem::ReleaseGearDrag(int pointerId) {
 // ---- level begin and the hub's notices ----
 
 void InGameSystem::HandleLevelBegin() {
-    nowLevelModel_->Reset(GetBaseHP());
+    nowLevelModel_.Reset(GetBaseHP());
     // A drag that never ended in the previous level (its gear destroyed mid-drag)
     // must not block dragging in this one.
     gearDragEventPointerId = -1;
     pauseSkippedForAd_ = false;
     LDebug::Log(engine::StringFormat("HandleLevelBegin  UnlockLevel:{0},  UnlockChapter:{1}.round:{2} ",
-                                     UnlockLevel.Value(), UnlockChapter.Value(), nowLevelModel_->round));
+                                     UnlockLevel.Value(), UnlockChapter.Value(), nowLevelModel_.round));
     const std::string levelId = GetChapterLevelStr();
     IncrementAttempts(levelId);
     ResetAndStartTimeSpent();
@@ -177,7 +179,7 @@ int InGameSystem::GetNowUnlockLevelValue() const {
 }
 
 const LevelData* InGameSystem::GetNowLevelData() const {
-    return LevelConfig::Instance().GetData(UnlockChapter.Value(), GetNowUnlockLevelValue(), nowLevelModel_->round);
+    return LevelConfig::Instance().GetData(UnlockChapter.Value(), GetNowUnlockLevelValue(), nowLevelModel_.round);
 }
 
 const LevelLayoutData* InGameSystem::GetNowLevelLayoutData() const {
@@ -188,7 +190,7 @@ int InGameSystem::GetNowLevelRoundMax() const {
     return LevelConfig::Instance().GetRoundMax(UnlockChapter.Value(), GetNowUnlockLevelValue());
 }
 
-bool InGameSystem::ReachLevelRoundMax() const { return nowLevelModel_->round >= GetNowLevelRoundMax(); }
+bool InGameSystem::ReachLevelRoundMax() const { return nowLevelModel_.round >= GetNowLevelRoundMax(); }
 
 int InGameSystem::GetNowChapterMaxLevel() const {
     return LevelConfig::Instance().GetChapterMaxLevel(UnlockChapter.Value());
@@ -222,7 +224,7 @@ bool InGameSystem::IsBossRound() const {
 
 std::string InGameSystem::GetChapterLevelStr() const {
     if (IsFinishAllLevel()) return "Max";
-    return engine::StringFormat("{0}_{1}_{2}", UnlockChapter.Value(), UnlockLevel.Value(), nowLevelModel_->round);
+    return engine::StringFormat("{0}_{1}_{2}", UnlockChapter.Value(), UnlockLevel.Value(), nowLevelModel_.round);
 }
 
 float InGameSystem::GetBaseHP() const {

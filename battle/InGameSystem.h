@@ -3,12 +3,16 @@
 // (InGameNowLevelModel), the level state machine, the battle's events and every
 // battle rule. The battle scene calls into it and turns its events into objects.
 //
-// The rules are split by subject over InGameSystem*.cpp: frame, level begin and
-// analytics (InGameSystem.cpp), board network and rates (InGameSystemBoard.cpp),
-// money and the shop draw (InGameSystemMoney.cpp), rounds and spawning
-// (InGameSystemRound.cpp), round and level results (InGameSystemResult.cpp), lane
-// targeting (InGameSystemTargeting.cpp).
-//
+// The rules live in one class per concern, each owned here and reached through
+// this façade under the names the battle's callers use:
+//   board network and production rates   BattleBoard        (BattleBoard.cpp)
+//   money and the shop draw               InGameSystemMoney.cpp
+//   rounds and spawning                   InGameSystemRound.cpp
+//   round and level results               InGameSystemResult.cpp
+//   lane targeting                        InGameSystemTargeting.cpp
+// The frame itself (state machine, level begin, analytics bookkeeping and the
+// progress queries) is InGameSystem.cpp; the events are InGameEvents.
+
 // Items passed in and returned as raw pointers are valid for the call only; the
 // model's lists hold weak handles.
 #include <cstdint>
@@ -19,8 +23,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/BattleBoard.h"
 #include "battle/BattleTypes.h"
 #include "battle/GearConfig.h"
+#include "battle/InGameEvents.h"
 #include "battle/InGameHooks.h"
 #include "battle/InGameNowLevelModel.h"
 #include "battle/RewardData.h"
@@ -44,7 +50,7 @@ class InGameStoreInfo;
 class LevelData;
 class LevelLayoutData;
 
-class InGameSystem final : public PelSystem {
+class InGameSystem final : public PelSystem, public InGameEvents {
 public:
     InGameSystem();
     ~InGameSystem() override;
@@ -70,39 +76,19 @@ public:
     std::vector<RewardData> BackHomeReleaseRewards;
     std::string GameMode;
 
-    // ---- events ----
-    engine::Event<GameLevelState, GameLevelState> onStateChange;  // old, new
-    engine::Event<> onSelectedGearChange;
-    engine::Event<const GearData&, engine::Vector3> onCreateGearFromStore;
-    engine::Event<bool> onStoreGearDragEnd;  // the shop gear was used
-    engine::Event<GearItem*> onGearPosChange;
-    engine::Event<> onGearCountReduce;
-    engine::Event<> onGearRateChange;
-    engine::Event<GearItem*> onGearMerge;  // the merge target
-    engine::Event<int, engine::Vector3> onGenerateSolider;  // soldier row id, world position
-    engine::Event<int, engine::Vector3, ActorBaseItem*> onGenerateGearWeapon;  // GearWeaponType, position, target
-    engine::Event<int> onGenerateEnemy;  // enemy row id
-    engine::Event<> onEnemyDie;
-    engine::Event<ActorBaseItem*> onActorDie;
-    engine::Event<> onPlayerBaseHPChange;
-    engine::Event<> onGameFail;
-    engine::Event<> onRoundWin;
-    engine::Event<> onRevive;
-    engine::Event<> onRoundBegin;
-    engine::Event<> onInGameMoneyChange;
-    engine::Event<const ActorBaseModel&, engine::Vector3, ActorBaseItem*> onActorRangedWeaponAttack;
-    // Start transform (or none), amount, completion that credits the money (run it once).
-    engine::Event<engine::Handle<const engine::Transform>, int, std::function<void()>> onShowAddInGameMoneyAnim;
-    engine::Event<float> onGenerateBossWheelWeapon;  // attack power
-    engine::Event<GearWeaponType, engine::Vector3> onShowGearWeaponAttackEffect;
-    engine::Event<int, engine::Vector3, DamageDir> onShowDamageNum;
+    // The events (onStateChange, onGearRateChange, ...) are the fields of InGameEvents.
 
     // ---- frame and state ----
     void Init() override;
     void Destroy() override {}
 
-    InGameNowLevelModel& NowLevelModel() { return *nowLevelModel_; }
-    const InGameNowLevelModel& NowLevelModel() const { return *nowLevelModel_; }
+    InGameNowLevelModel& NowLevelModel() { return nowLevelModel_; }
+    const InGameNowLevelModel& NowLevelModel() const { return nowLevelModel_; }
+
+    // The rule classes, one per concern; every operation is also offered here under
+    // its own name.
+    BattleBoard& Board() { return board_; }
+    const BattleBoard& Board() const { return board_; }
 
     // What the scene and its dialogs offer the rules; nullptr puts back the default.
     void SetHooks(std::unique_ptr<InGameHooks> hooks);
@@ -140,37 +126,49 @@ public:
     // 10 plus the talent health buff.
     float GetBaseHP() const;
 
-    // ---- board network and production rates ----
-    GearItem* FindGearItem(Vector2Int rowCol) const;
-    GearPlaceItem* FindPlaceItem(Vector2Int rowCol) const;
-    // The slot of a layout position (row x 6 + column); nullptr with a logged error
-    // for a position outside 0..23 or a slot not built.
-    GearPlaceItem* FindPlaceItemByIndex(int pos) const;
-    // The nearest slot; true when it is at most 1.72 away.
-    bool FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const;
-    std::vector<GearItem*> FindAllPassiveGearItems() const;
-    std::vector<GearItem*> FindAllPowerGearItems() const;
-    std::vector<GearItem*> GetAttackerGearList() const;
-    int GetAllSoliderGearCount() const;
-    int GetAllWeaponGearCount() const;
-    int GetSoliderGearCountByID(int id) const;
-    int GetWeaponGearCountByID(int id) const;
-    std::vector<GearItem*> GetNeighborGears(const GearItem* targetGear) const;
-    std::vector<GearItem*> GetDirectNeighborPowerGears(const GearItem* gearItem) const;
-    // Breadth-first layers of the gears of allGears reachable side by side from beginItem.
+    // ---- board network and production rates (BattleBoard) ----
+    GearItem* FindGearItem(Vector2Int rowCol) const { return board_.FindGearItem(rowCol); }
+    GearPlaceItem* FindPlaceItem(Vector2Int rowCol) const { return board_.FindPlaceItem(rowCol); }
+    GearPlaceItem* FindPlaceItemByIndex(int pos) const { return board_.FindPlaceItemByIndex(pos); }
+    bool FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const {
+        return board_.FindNearestPlaceItem(pos, placeItem);
+    }
+    std::vector<GearItem*> FindAllPassiveGearItems() const { return board_.FindAllPassiveGearItems(); }
+    std::vector<GearItem*> FindAllPowerGearItems() const { return board_.FindAllPowerGearItems(); }
+    std::vector<GearItem*> GetAttackerGearList() const { return board_.GetAttackerGearList(); }
+    int GetAllSoliderGearCount() const { return board_.GetAllSoliderGearCount(); }
+    int GetAllWeaponGearCount() const { return board_.GetAllWeaponGearCount(); }
+    int GetSoliderGearCountByID(int id) const { return board_.GetSoliderGearCountByID(id); }
+    int GetWeaponGearCountByID(int id) const { return board_.GetWeaponGearCountByID(id); }
+    std::vector<GearItem*> GetNeighborGears(const GearItem* targetGear) const {
+        return board_.GetNeighborGears(targetGear);
+    }
+    std::vector<GearItem*> GetDirectNeighborPowerGears(const GearItem* gearItem) const {
+        return board_.GetDirectNeighborPowerGears(gearItem);
+    }
     std::vector<std::vector<GearItem*>> FindConnectedGears(const std::vector<GearItem*>& allGears,
                                                            const GearItem* beginItem,
-                                                           std::vector<GearItem*>& allGearItems) const;
-    int GetConnectPowerGearCount(const GearItem* gearItem) const;
-    int GetConnectPowerGearCountCached(const GearItem* gearItem);
-    void InvalidateConnectionCache();
-    bool IsTargetGearConnectPowerGear(const GearItem* targetGear) const;
-    bool IsConnectedToWeaponOrSoliderThroughNetwork(const GearItem* gearItem) const;
-    bool OwnValidAttackerGear() const;
-    float CalculateMaxPowerGearEfficiencyReduction(const std::vector<GearItem*>& gearNetwork) const;
-    void RefreshConnectPowerGearInfo();
-    void HandleGearMove(GearItem* gearItem);
-    void HandleGearMerge(GearItem* targetGear);
+                                                           std::vector<GearItem*>& allGearItems) const {
+        return board_.FindConnectedGears(allGears, beginItem, allGearItems);
+    }
+    int GetConnectPowerGearCount(const GearItem* gearItem) const { return board_.GetConnectPowerGearCount(gearItem); }
+    int GetConnectPowerGearCountCached(const GearItem* gearItem) {
+        return board_.GetConnectPowerGearCountCached(gearItem);
+    }
+    void InvalidateConnectionCache() { board_.InvalidateConnectionCache(); }
+    bool IsTargetGearConnectPowerGear(const GearItem* targetGear) const {
+        return board_.IsTargetGearConnectPowerGear(targetGear);
+    }
+    bool IsConnectedToWeaponOrSoliderThroughNetwork(const GearItem* gearItem) const {
+        return board_.IsConnectedToWeaponOrSoliderThroughNetwork(gearItem);
+    }
+    bool OwnValidAttackerGear() const { return board_.OwnValidAttackerGear(); }
+    float CalculateMaxPowerGearEfficiencyReduction(const std::vector<GearItem*>& gearNetwork) const {
+        return board_.CalculateMaxPowerGearEfficiencyReduction(gearNetwork);
+    }
+    void RefreshConnectPowerGearInfo() { board_.RefreshConnectPowerGearInfo(); }
+    void HandleGearMove(GearItem* gearItem) { board_.HandleGearMove(gearItem); }
+    void HandleGearMerge(GearItem* targetGear) { board_.HandleGearMerge(targetGear); }
 
     // ---- battle money and board economy ----
     void ChangeInGameMoney(int value);
@@ -255,14 +253,12 @@ private:
     void SubscribeHub();
     void UnsubscribeHub();
     void SetBannerPlacement(const std::string& placement);
-    // Live gears of the board list that have a table row, in list order.
-    std::vector<GearItem*> BoardGears() const;
     static std::vector<ActorBaseItem*> LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list);
 
-    std::unique_ptr<InGameNowLevelModel> nowLevelModel_;
+    // The model first: the rule classes hold it.
+    InGameNowLevelModel nowLevelModel_;
     std::unique_ptr<InGameHooks> hooks_;
-    std::unordered_map<engine::Handle<const GearItem>, int> gearPowerConnectionCache;
-    bool connectionCacheValid = false;
+    BattleBoard board_;
     int64_t _lastTimeSpentCountStart = 0;  // UTC milliseconds
     bool _isTimeSpentCounterValid = false;
     int _timeSpent = 0;

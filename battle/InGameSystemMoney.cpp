@@ -20,7 +20,7 @@ bool Within(int count, int constId) { return ConstDataConfig::GetNumber(constId,
 }  // namespace
 
 void InGameSystem::ChangeInGameMoney(int value) {
-    nowLevelModel_->ingameMoney = std::max(0, AppCurrencyModel::Saturate(int64_t{nowLevelModel_->ingameMoney} + value));
+    nowLevelModel_.ingameMoney = std::max(0, AppCurrencyModel::Saturate(int64_t{nowLevelModel_.ingameMoney} + value));
     onInGameMoneyChange.Invoke();
 }
 
@@ -38,12 +38,12 @@ void InGameSystem::ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int
 
 bool InGameSystem::CanRecycleGear(const GearItem* gearItem) const {
     if (!gearItem || !gearItem->Model() || gearItem->Model()->state != GearState::InLevel) return false;
-    const InGameRecyclePanel* panel = nowLevelModel_->gearRecyclePanel.get();
+    const InGameRecyclePanel* panel = nowLevelModel_.gearRecyclePanel.get();
     return panel && panel->IsWorldPositionInPanel(gearItem->Position());
 }
 
 void InGameSystem::RefreshRecycle(RecycleType recycleType, const GearItem* gearItem) {
-    InGameRecyclePanel* panel = nowLevelModel_->gearRecyclePanel.get();
+    InGameRecyclePanel* panel = nowLevelModel_.gearRecyclePanel.get();
     if (!panel) return;
     const GearData* row = gearItem ? gearItem->Data() : nullptr;
     panel->Refresh(recycleType, row ? row->sellPrice : 0);
@@ -52,7 +52,7 @@ void InGameSystem::RefreshRecycle(RecycleType recycleType, const GearItem* gearI
 void InGameSystem::HandleRecycleGear(GearItem* gearItem) {
     if (!gearItem) return;
     const GearData* row = gearItem->Data();
-    const InGameRecyclePanel* panel = nowLevelModel_->gearRecyclePanel.get();
+    const InGameRecyclePanel* panel = nowLevelModel_.gearRecyclePanel.get();
     HandleAddGameMoney(panel ? panel->transform() : nullptr, row ? row->sellPrice : 0);
     RemoveGear(gearItem);
     // The sold gear's network changed: the gears left behind get fresh rates, as after a move.
@@ -61,7 +61,7 @@ void InGameSystem::HandleRecycleGear(GearItem* gearItem) {
 }
 
 void InGameSystem::RemoveGear(GearItem* gearItem) {
-    auto& gears = nowLevelModel_->gearItems;
+    auto& gears = nowLevelModel_.gearItems;
     const auto it = std::find_if(gears.begin(), gears.end(),
                                  [gearItem](const engine::Handle<GearItem>& h) { return gearItem && h.SameAs(gearItem); });
     if (it == gears.end()) return;
@@ -73,14 +73,14 @@ void InGameSystem::RemoveGear(GearItem* gearItem) {
 // ---- the round shop's draw ----
 
 const InGameStoreData* InGameSystem::GetInGameStoreData() const {
-    return InGameStoreConfig::Instance().GetData(nowLevelModel_->round);
+    return InGameStoreConfig::Instance().GetData(nowLevelModel_.round);
 }
 
 std::vector<int> InGameSystem::GetStoreGearIDList() const {
     std::vector<int> ids;
     const InGameStoreData* row = GetInGameStoreData();
     if (!row) {
-        engine::Log::Error("InGameStoreConfig has no row for round " + std::to_string(nowLevelModel_->round));
+        engine::Log::Error("InGameStoreConfig has no row for round " + std::to_string(nowLevelModel_.round));
     } else {
         std::unordered_map<int, int> pickedIds;
         std::unordered_map<GearType, int> pickedTypes;

@@ -35,7 +35,7 @@ int InGameSystem::GetKillRewardValue(const ActorData* enemyRow) const {
 void InGameSystem::HandleDie(ActorBaseItem* actorItem) {
     if (!actorItem) return;
     const ActorBaseModel* model = actorItem->Model();
-    InGameNowLevelModel& m = *nowLevelModel_;
+    InGameNowLevelModel& m = nowLevelModel_;
     if (model && model->actorType == ActorType::Enemy) {
         auto& enemies = m.enemyItems;
         const auto it = std::find_if(enemies.begin(), enemies.end(),
@@ -62,7 +62,7 @@ void InGameSystem::HandleDie(ActorBaseItem* actorItem) {
 }
 
 void InGameSystem::HandleRoundWin() {
-    engine::Log::Warning(engine::StringFormat("游戏回合{0}胜利", nowLevelModel_->round));
+    engine::Log::Warning(engine::StringFormat("游戏回合{0}胜利", nowLevelModel_.round));
     const LevelData* row = GetNowLevelData();
     if (row && row->roundWinReward.value > 0)
         HandleAddGameMoney(nullptr, row->roundWinReward.value +
@@ -83,7 +83,7 @@ void InGameSystem::CheckAfterRoundWin() {
     const std::string levelId = GetChapterLevelStr();
     if (!last) {
         ReportGameOver(1, 0, std::nullopt);
-        ++nowLevelModel_->round;
+        ++nowLevelModel_.round;
         IncrementAttempts(GetChapterLevelStr());
         ResetAndStartTimeSpent();
         if (IsBossRound()) {
@@ -119,11 +119,11 @@ void InGameSystem::CheckAfterRoundWin() {
 void InGameSystem::HandleAttackPlayerBase() {
     int damage = 1;
     if (IsBossRound()) damage = static_cast<int>(ConstDataConfig::GetNumber(kBossRoundBaseDamage, 0.0f));
-    nowLevelModel_->playerBaseHP -= static_cast<float>(damage);
+    nowLevelModel_.playerBaseHP -= static_cast<float>(damage);
     onPlayerBaseHPChange.Invoke();
     // Several enemies can leave the lane in one frame, and late hits arrive after a
     // round or the level ended: a failure opens only while the round is played.
-    if (nowLevelModel_->playerBaseHP <= 0.0f && GameState == GameLevelState::Playing) HandleGameFail();
+    if (nowLevelModel_.playerBaseHP <= 0.0f && GameState == GameLevelState::Playing) HandleGameFail();
 }
 
 void InGameSystem::HandleGameFail() {
@@ -138,7 +138,7 @@ void InGameSystem::HandleGameFail() {
 }
 
 int InGameSystem::GetNotBornEnemyRewardCount() const {
-    const InGameNowLevelModel& m = *nowLevelModel_;
+    const InGameNowLevelModel& m = nowLevelModel_;
     const int unborn = m.normalEnemyRemainBornCount + m.eliteEnemyRemainBornCount;
     if (unborn <= 0) return 0;
     const LevelData* row = GetNowLevelData();
@@ -147,14 +147,14 @@ int InGameSystem::GetNotBornEnemyRewardCount() const {
 
 int InGameSystem::GetRemainEnemyIngameMoneyCount() {
     int total = 0;
-    for (ActorBaseItem* enemy : LiveUnits(nowLevelModel_->enemyItems))
+    for (ActorBaseItem* enemy : LiveUnits(nowLevelModel_.enemyItems))
         total += GetKillRewardValue(enemy->Model() ? enemy->Model()->Data : nullptr);
     total += GetNotBornEnemyRewardCount();
-    nowLevelModel_->remainEnemyIngameMoneyCount = total;
+    nowLevelModel_.remainEnemyIngameMoneyCount = total;
     return total;
 }
 
-bool InGameSystem::CanShowRevive() const { return !nowLevelModel_->hasRevive && GetUnlockLevelMax() > 5; }
+bool InGameSystem::CanShowRevive() const { return !nowLevelModel_.hasRevive && GetUnlockLevelMax() > 5; }
 
 void InGameSystem::HandleTrackGameOverWin() {
     if (IsBossRound()) return;
@@ -169,14 +169,14 @@ void InGameSystem::HandleRevive() {
     // A failed normal round without an enemy base counts as passed, except the last
     // round, which has no round after it and is played again.
     if (row && row->roundType == RoundType::Normal && row->enemyBaseID <= 0 && !ReachLevelRoundMax())
-        ++nowLevelModel_->round;
+        ++nowLevelModel_.round;
     if (!IsBossRound()) {
         IncrementAttempts(GetChapterLevelStr());
         ResetAndStartTimeSpent();
     }
-    HandleAddGameMoney(nullptr, nowLevelModel_->remainEnemyIngameMoneyCount + roundWin);
+    HandleAddGameMoney(nullptr, nowLevelModel_.remainEnemyIngameMoneyCount + roundWin);
     ChangeState(GameLevelState::ShowStore);
-    nowLevelModel_->playerBaseHP = GetBaseHP();
+    nowLevelModel_.playerBaseHP = GetBaseHP();
     onPlayerBaseHPChange.Invoke();
     onRevive.Invoke();
 }
@@ -210,6 +210,6 @@ void InGameSystem::TestPassRound() {
 }
 
 void InGameSystem::TestPassLevel() {
-    nowLevelModel_->round = GetNowLevelRoundMax();
+    nowLevelModel_.round = GetNowLevelRoundMax();
     HandleRoundWin();
 }

@@ -32,7 +32,7 @@ void InGameSystem::HandleLevelRoundBegin() {
     SetBannerPlacement("Battlephase");
     ADMudule::ShowBanner();
 
-    InGameNowLevelModel& m = *nowLevelModel_;
+    InGameNowLevelModel& m = nowLevelModel_;
     m.ResetRound();
 
     m.levelData = GetNowLevelData();
@@ -62,12 +62,12 @@ void InGameSystem::HandleLevelRoundBegin() {
 
 void InGameSystem::HandleFrame(float deltaTime) {
     if (GameState != GameLevelState::Playing) return;
-    nowLevelModel_->nowRoundPassTime += deltaTime;
+    nowLevelModel_.nowRoundPassTime += deltaTime;
     HandleEnemyLogic();
 }
 
 void InGameSystem::HandleEnemyLogic() {
-    InGameNowLevelModel& m = *nowLevelModel_;
+    InGameNowLevelModel& m = nowLevelModel_;
     const LevelData* row = m.levelData;
     if (!row) return;
     const float t = m.nowRoundPassTime;
@@ -102,7 +102,7 @@ void InGameSystem::HandleEnemyLogic() {
 }
 
 void InGameSystem::GenerateNormalEnemy() {
-    InGameNowLevelModel& m = *nowLevelModel_;
+    InGameNowLevelModel& m = nowLevelModel_;
     if (m.normalEnemyRemainBornCount <= 0 || !m.levelData) return;
     const auto& ids = m.levelData->normalEnemyIDs;
     if (ids.empty()) {
@@ -115,7 +115,7 @@ void InGameSystem::GenerateNormalEnemy() {
 }
 
 void InGameSystem::GenerateEliteEnemy() {
-    InGameNowLevelModel& m = *nowLevelModel_;
+    InGameNowLevelModel& m = nowLevelModel_;
     if (m.eliteEnemyRemainBornCount <= 0 || !m.levelData) return;
     const auto& ids = m.levelData->eliteEnemyIDs;
     if (ids.empty()) {
@@ -128,7 +128,7 @@ void InGameSystem::GenerateEliteEnemy() {
 }
 
 void InGameSystem::GenerateBossWheelWeapon() {
-    const LevelData* row = nowLevelModel_->levelData;
+    const LevelData* row = nowLevelModel_.levelData;
     const EnemyData* boss = row ? EnemyConfig::Instance().GetConfigByID(row->bossID) : nullptr;
     if (!boss) {
         engine::Log::Error("EnemyConfig has no boss row " + std::to_string(row ? row->bossID : 0));
@@ -188,7 +188,7 @@ void InGameSystem::HandleGenerateCoin(const engine::Transform* gearTransform) {
 }
 
 void InGameSystem::RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) {
-    auto& list = nowLevelModel_->gearWeaponItems;
+    auto& list = nowLevelModel_.gearWeaponItems;
     const auto it = std::find_if(list.begin(), list.end(), [gearWeaponItem](const auto& h) {
         return gearWeaponItem && h.SameAs(gearWeaponItem);
     });
@@ -196,7 +196,7 @@ void InGameSystem::RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) {
 }
 
 void InGameSystem::RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon) {
-    auto& list = nowLevelModel_->bossWheelWeaponItems;
+    auto& list = nowLevelModel_.bossWheelWeaponItems;
     const auto it = std::find_if(list.begin(), list.end(),
                                  [wheelWeapon](const auto& h) { return wheelWeapon && h.SameAs(wheelWeapon); });
     if (it != list.end()) list.erase(it);

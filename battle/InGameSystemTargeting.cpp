@@ -37,7 +37,7 @@ bool InGameSystem::FindCanAttackTarget(const ActorBaseItem* attackActor,
     const float x = attackActor->PositionX();
     const float reach = attacker.Data->ATKDis;
     const auto& opposed =
-        attacker.actorType == ActorType::Solider ? nowLevelModel_->enemyItems : nowLevelModel_->soliderItems;
+        attacker.actorType == ActorType::Solider ? nowLevelModel_.enemyItems : nowLevelModel_.soliderItems;
     ActorBaseItem* nearest = nullptr;
     float nearestDistance = 0.0f;
     ForEachGrounded(opposed, [&](ActorBaseItem* candidate) {
@@ -58,7 +58,7 @@ bool InGameSystem::FindCanAttackTarget(const ActorBaseItem* attackActor,
 bool InGameSystem::FindCanGroupAttackTargets(ActorType actorType, engine::Vector3 beginPos, float dis,
                                              std::vector<ActorBaseItem*>& beAttackedActors) const {
     beAttackedActors.clear();
-    const auto& opposed = actorType == ActorType::Solider ? nowLevelModel_->enemyItems : nowLevelModel_->soliderItems;
+    const auto& opposed = actorType == ActorType::Solider ? nowLevelModel_.enemyItems : nowLevelModel_.soliderItems;
     ForEachGrounded(opposed, [&](ActorBaseItem* candidate) {
         const float cx = candidate->PositionX();
         if (IsAhead(actorType, beginPos.x, cx) && std::fabs(cx - beginPos.x) <= dis)
@@ -70,7 +70,7 @@ bool InGameSystem::FindCanGroupAttackTargets(ActorType actorType, engine::Vector
 std::vector<ActorBaseItem*> InGameSystem::FindActorInWheelAttackRange(bool targetIsEnemy, engine::Vector3 wheelPos,
                                                                       float wheelDis) const {
     std::vector<ActorBaseItem*> out;
-    const auto& list = targetIsEnemy ? nowLevelModel_->enemyItems : nowLevelModel_->soliderItems;
+    const auto& list = targetIsEnemy ? nowLevelModel_.enemyItems : nowLevelModel_.soliderItems;
     ForEachGrounded(list, [&](ActorBaseItem* unit) {
         if (std::fabs(unit->PositionX() - wheelPos.x) <= wheelDis) out.push_back(unit);
     });
@@ -78,10 +78,10 @@ std::vector<ActorBaseItem*> InGameSystem::FindActorInWheelAttackRange(bool targe
 }
 
 ActorBaseItem* InGameSystem::FindNearestEnemyToPlayerBase() const {
-    const float baseX = nowLevelModel_->playerBasePos.x;
+    const float baseX = nowLevelModel_.playerBasePos.x;
     ActorBaseItem* nearest = nullptr;
     float best = 0.0f;
-    ForEachGrounded(nowLevelModel_->enemyItems, [&](ActorBaseItem* enemy) {
+    ForEachGrounded(nowLevelModel_.enemyItems, [&](ActorBaseItem* enemy) {
         const float distance = std::fabs(enemy->PositionX() - baseX);
         if (!nearest || distance < best) {
             nearest = enemy;
@@ -94,7 +94,7 @@ ActorBaseItem* InGameSystem::FindNearestEnemyToPlayerBase() const {
 ActorBaseItem* InGameSystem::FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const {
     ActorBaseItem* nearest = nullptr;
     float best = 0.0f;
-    ForEachGrounded(nowLevelModel_->soliderItems, [&](ActorBaseItem* soldier) {
+    ForEachGrounded(nowLevelModel_.soliderItems, [&](ActorBaseItem* soldier) {
         if (soldier->Model()->isEatFish) return;
         const float distance = std::fabs(soldier->PositionX() - fishPos.x);
         if (distance > fishDis) return;

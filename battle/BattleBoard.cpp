@@ -1,12 +1,15 @@
-// InGameSystem: the board's lookups, the gear networks, power counts, the sharing
-// penalty and the production rates.
+// The board's lookups, the gear networks, power counts, the sharing penalty and the
+// production rates.
+#include "battle/BattleBoard.h"
+
 #include <algorithm>
 #include <deque>
 #include <unordered_set>
 
 #include "battle/GearItem.h"
 #include "battle/GearPlaceItem.h"
-#include "battle/InGameSystem.h"
+#include "battle/InGameEvents.h"
+#include "battle/InGameNowLevelModel.h"
 #include "engine/log/Log.h"
 #include "home/ConstDataConfig.h"
 
@@ -24,9 +27,9 @@ bool Contains(const std::vector<GearItem*>& list, const GearItem* gear) {
 
 }  // namespace
 
-std::vector<GearItem*> InGameSystem::BoardGears() const {
+std::vector<GearItem*> BattleBoard::BoardGears() const {
     std::vector<GearItem*> gears;
-    for (const auto& handle : nowLevelModel_->gearItems)
+    for (const auto& handle : model_.gearItems)
         if (GearItem* gear = handle.get())
             if (gear->Model() && gear->Model()->Data) gears.push_back(gear);
     return gears;
@@ -34,21 +37,21 @@ std::vector<GearItem*> InGameSystem::BoardGears() const {
 
 // ---- lookups ----
 
-GearItem* InGameSystem::FindGearItem(Vector2Int rowCol) const {
+GearItem* BattleBoard::FindGearItem(Vector2Int rowCol) const {
     for (GearItem* gear : BoardGears())
         if (gear->Model()->rowCol == rowCol) return gear;
     return nullptr;
 }
 
-GearPlaceItem* InGameSystem::FindPlaceItem(Vector2Int rowCol) const {
-    for (const auto& handle : nowLevelModel_->placeItems)
+GearPlaceItem* BattleBoard::FindPlaceItem(Vector2Int rowCol) const {
+    for (const auto& handle : model_.placeItems)
         if (GearPlaceItem* place = handle.get())
             if (place->Model().rowCol == rowCol) return place;
     return nullptr;
 }
 
-GearPlaceItem* InGameSystem::FindPlaceItemByIndex(int pos) const {
-    const auto& places = nowLevelModel_->placeItems;
+GearPlaceItem* BattleBoard::FindPlaceItemByIndex(int pos) const {
+    const auto& places = model_.placeItems;
     GearPlaceItem* place =
         pos >= 0 && pos < static_cast<int>(places.size()) ? places[static_cast<size_t>(pos)].get() : nullptr;
     if (!place || pos >= GameConst::mapRows * GameConst::mapCols)
@@ -56,10 +59,10 @@ GearPlaceItem* InGameSystem::FindPlaceItemByIndex(int pos) const {
     return pos < GameConst::mapRows * GameConst::mapCols ? place : nullptr;
 }
 
-bool InGameSystem::FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const {
+bool BattleBoard::FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& placeItem) const {
     placeItem = nullptr;
     float best = 0.0f;
-    for (const auto& handle : nowLevelModel_->placeItems) {
+    for (const auto& handle : model_.placeItems) {
         GearPlaceItem* place = handle.get();
         if (!place) continue;
         const float distance = engine::Vector3::Distance(pos, place->Position());
@@ -71,56 +74,56 @@ bool InGameSystem::FindNearestPlaceItem(engine::Vector3 pos, GearPlaceItem*& pla
     return placeItem && best <= GameConst::PlaceOffsetX;
 }
 
-std::vector<GearItem*> InGameSystem::FindAllPassiveGearItems() const {
+std::vector<GearItem*> BattleBoard::FindAllPassiveGearItems() const {
     std::vector<GearItem*> out;
     for (GearItem* gear : BoardGears())
         if (IsPassive(gear)) out.push_back(gear);
     return out;
 }
 
-std::vector<GearItem*> InGameSystem::FindAllPowerGearItems() const {
+std::vector<GearItem*> BattleBoard::FindAllPowerGearItems() const {
     std::vector<GearItem*> out;
     for (GearItem* gear : BoardGears())
         if (IsPower(gear)) out.push_back(gear);
     return out;
 }
 
-std::vector<GearItem*> InGameSystem::GetAttackerGearList() const {
+std::vector<GearItem*> BattleBoard::GetAttackerGearList() const {
     std::vector<GearItem*> out;
     for (GearItem* gear : BoardGears())
         if (IsAttacker(gear)) out.push_back(gear);
     return out;
 }
 
-int InGameSystem::GetAllSoliderGearCount() const {
+int BattleBoard::GetAllSoliderGearCount() const {
     const auto gears = BoardGears();
     return static_cast<int>(std::count_if(gears.begin(), gears.end(), [](const GearItem* g) {
         return g->Model()->Type() == GearType::Solider;
     }));
 }
 
-int InGameSystem::GetAllWeaponGearCount() const {
+int BattleBoard::GetAllWeaponGearCount() const {
     const auto gears = BoardGears();
     return static_cast<int>(std::count_if(gears.begin(), gears.end(), [](const GearItem* g) {
         return g->Model()->Type() == GearType::Weapon;
     }));
 }
 
-int InGameSystem::GetSoliderGearCountByID(int id) const {
+int BattleBoard::GetSoliderGearCountByID(int id) const {
     const auto gears = BoardGears();
     return static_cast<int>(std::count_if(gears.begin(), gears.end(), [id](const GearItem* g) {
         return g->Model()->Type() == GearType::Solider && g->Model()->id == id;
     }));
 }
 
-int InGameSystem::GetWeaponGearCountByID(int id) const {
+int BattleBoard::GetWeaponGearCountByID(int id) const {
     const auto gears = BoardGears();
     return static_cast<int>(std::count_if(gears.begin(), gears.end(), [id](const GearItem* g) {
         return g->Model()->Type() == GearType::Weapon && g->Model()->id == id;
     }));
 }
 
-std::vector<GearItem*> InGameSystem::GetNeighborGears(const GearItem* targetGear) const {
+std::vector<GearItem*> BattleBoard::GetNeighborGears(const GearItem* targetGear) const {
     std::vector<GearItem*> out;
     if (!targetGear || !targetGear->Model()) return out;
     for (Vector2Int dir : GameConst::gridDirections) {
@@ -131,7 +134,7 @@ std::vector<GearItem*> InGameSystem::GetNeighborGears(const GearItem* targetGear
     return out;
 }
 
-std::vector<GearItem*> InGameSystem::GetDirectNeighborPowerGears(const GearItem* gearItem) const {
+std::vector<GearItem*> BattleBoard::GetDirectNeighborPowerGears(const GearItem* gearItem) const {
     std::vector<GearItem*> out;
     if (!gearItem || !gearItem->Model()) return out;
     for (Vector2Int dir : GameConst::gridDirections) {
@@ -144,7 +147,7 @@ std::vector<GearItem*> InGameSystem::GetDirectNeighborPowerGears(const GearItem*
 
 // ---- networks ----
 
-std::vector<std::vector<GearItem*>> InGameSystem::FindConnectedGears(const std::vector<GearItem*>& allGears,
+std::vector<std::vector<GearItem*>> BattleBoard::FindConnectedGears(const std::vector<GearItem*>& allGears,
                                                                      const GearItem* beginItem,
                                                                      std::vector<GearItem*>& allGearItems) const {
     allGearItems.clear();
@@ -178,7 +181,7 @@ std::vector<std::vector<GearItem*>> InGameSystem::FindConnectedGears(const std::
     return layers;
 }
 
-int InGameSystem::GetConnectPowerGearCount(const GearItem* gearItem) const {
+int BattleBoard::GetConnectPowerGearCount(const GearItem* gearItem) const {
     if (!gearItem || !gearItem->Model() || !gearItem->Model()->Data || IsPower(gearItem)) return 0;
     if (FindAllPowerGearItems().empty()) return 0;
     std::unordered_set<const GearItem*> powers;
@@ -193,7 +196,7 @@ int InGameSystem::GetConnectPowerGearCount(const GearItem* gearItem) const {
     return static_cast<int>(powers.size());
 }
 
-int InGameSystem::GetConnectPowerGearCountCached(const GearItem* gearItem) {
+int BattleBoard::GetConnectPowerGearCountCached(const GearItem* gearItem) {
     if (!gearItem || !gearItem->Model() || IsPower(gearItem)) return 0;
     const engine::Handle<const GearItem> key(gearItem);
     if (connectionCacheValid)
@@ -204,29 +207,29 @@ int InGameSystem::GetConnectPowerGearCountCached(const GearItem* gearItem) {
     return count;
 }
 
-void InGameSystem::InvalidateConnectionCache() {
+void BattleBoard::InvalidateConnectionCache() {
     gearPowerConnectionCache.clear();
     connectionCacheValid = false;
 }
 
-bool InGameSystem::IsTargetGearConnectPowerGear(const GearItem* targetGear) const {
+bool BattleBoard::IsTargetGearConnectPowerGear(const GearItem* targetGear) const {
     return GetConnectPowerGearCount(targetGear) > 0;
 }
 
-bool InGameSystem::IsConnectedToWeaponOrSoliderThroughNetwork(const GearItem* gearItem) const {
+bool BattleBoard::IsConnectedToWeaponOrSoliderThroughNetwork(const GearItem* gearItem) const {
     if (!gearItem || !gearItem->Model() || !gearItem->Model()->Data || IsPower(gearItem)) return false;
     std::vector<GearItem*> network;
     FindConnectedGears(FindAllPassiveGearItems(), gearItem, network);
     return std::any_of(network.begin(), network.end(), IsAttacker);
 }
 
-bool InGameSystem::OwnValidAttackerGear() const {
+bool BattleBoard::OwnValidAttackerGear() const {
     for (GearItem* gear : GetAttackerGearList())
         if (GetConnectPowerGearCount(gear) > 0) return true;
     return false;
 }
 
-float InGameSystem::CalculateMaxPowerGearEfficiencyReduction(const std::vector<GearItem*>& gearNetwork) const {
+float BattleBoard::CalculateMaxPowerGearEfficiencyReduction(const std::vector<GearItem*>& gearNetwork) const {
     if (gearNetwork.empty()) return 0.0f;
     std::vector<GearItem*> powers;  // distinct, in the order first met
     for (GearItem* member : gearNetwork)
@@ -242,7 +245,7 @@ float InGameSystem::CalculateMaxPowerGearEfficiencyReduction(const std::vector<G
     return bestI >= 2 ? ConstDataConfig::GetNumber(bestI + 1, 0.0f) : 0.0f;
 }
 
-void InGameSystem::RefreshConnectPowerGearInfo() {
+void BattleBoard::RefreshConnectPowerGearInfo() {
     const std::vector<GearItem*> powers = FindAllPowerGearItems();
     const std::vector<GearItem*> passive = FindAllPassiveGearItems();
     std::vector<GearItem*> attackers;
@@ -276,17 +279,17 @@ void InGameSystem::RefreshConnectPowerGearInfo() {
     }
     for (GearItem* a : attackers)
         if (!done.count(a)) a->Model()->rate = 0.0f;
-    onGearRateChange.Invoke();
+    events_.onGearRateChange.Invoke();
 }
 
-void InGameSystem::HandleGearMove(GearItem* gearItem) {
+void BattleBoard::HandleGearMove(GearItem* gearItem) {
     InvalidateConnectionCache();
     RefreshConnectPowerGearInfo();
-    onGearPosChange.Invoke(gearItem);
+    events_.onGearPosChange.Invoke(gearItem);
 }
 
-void InGameSystem::HandleGearMerge(GearItem* targetGear) {
+void BattleBoard::HandleGearMerge(GearItem* targetGear) {
     InvalidateConnectionCache();
-    onGearMerge.Invoke(targetGear);
+    events_.onGearMerge.Invoke(targetGear);
     RefreshConnectPowerGearInfo();
 }
