@@ -17,21 +17,8 @@ void BoxCollider2D::LocalBox(Vector2& center, Vector2& size) const {
 }
 
 std::vector<Vector2> BoxCollider2D::WorldCorners() const {
-    Vector2 c, s;
-    LocalBox(c, s);
-    const Vector2 h = s * 0.5f;
-    const Matrix4x4 m = transform()->localToWorldMatrix();
-    const Vector2 local[4] = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
-    std::vector<Vector2> out;
-    out.reserve(4);
-    for (const Vector2& p : local) {
-        const Vector3 w = m.MultiplyPoint({p.x, p.y, 0});
-        out.push_back({w.x, w.y});
-    }
-    // A mirrored transform turns the winding: keep it counter-clockwise.
-    const Vector2 e1 = out[1] - out[0], e2 = out[3] - out[0];
-    if (e1.x * e2.y - e1.y * e2.x < 0) std::swap(out[1], out[3]);
-    return out;
+    const std::array<Vector2, 4> c = BoxCorners();
+    return {c.begin(), c.end()};
 }
 
 bool BoxCollider2D::OverlapPoint(Vector2 p) const {

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -25,6 +26,23 @@ void Collider2D::OnEnable() { PhysicsWorld::Instance().AddCollider(this); }
 void Collider2D::OnDisable() { PhysicsWorld::Instance().RemoveCollider(this); }
 
 void Collider2D::MarkShapeDirty() { shapeDirty_ = true; }
+
+std::array<Vector2, 4> Collider2D::BoxCorners() const {
+    Vector2 c, s;
+    LocalBox(c, s);
+    const Vector2 h = s * 0.5f;
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Vector2 local[4] = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y}, {c.x - h.x, c.y + h.y}};
+    std::array<Vector2, 4> out;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 w = m.MultiplyPoint({local[i].x, local[i].y, 0});
+        out[static_cast<size_t>(i)] = {w.x, w.y};
+    }
+    // A mirrored transform turns the winding: keep it counter-clockwise.
+    const Vector2 e1 = out[1] - out[0], e2 = out[3] - out[0];
+    if (e1.x * e2.y - e1.y * e2.x < 0) std::swap(out[1], out[3]);
+    return out;
+}
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;

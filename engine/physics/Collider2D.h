@@ -3,6 +3,8 @@
 // bounds and point tests. An enabled collider on an active object takes part
 // in the simulation at once; disabling, deactivating or destroying it removes
 // it at once and sends exit to everything it touched.
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -45,6 +47,9 @@ public:
     // World shape: corners (counter-clockwise) and axis-aligned bounds, read
     // from the current transforms.
     virtual std::vector<Vector2> WorldCorners() const = 0;
+    // The corners of the local box (LocalBox) in the world, counter-clockwise,
+    // without a heap allocation (the physics step reads them every step).
+    std::array<Vector2, 4> BoxCorners() const;
     Bounds bounds() const;
     // Whether a world point lies inside the shape.
     virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
@@ -78,6 +83,11 @@ private:
     float shape_[5] = {0, 0, 0, 0, 0};
     Vector2 syncedPos_{};
     float syncedAngle_ = 0;
+    // Kept between steps until what they depend on changes (0: nothing kept).
+    mutable Rigidbody2D* resolvedBody_ = nullptr;      // the body above, as of
+    mutable uint64_t resolvedHierarchy_ = 0, resolvedBodies_ = 0;  // these versions
+    uint64_t shapeStamp_ = 0, shapeBodyStamp_ = 0;  // transforms' stamps when the shape last matched
+    uint64_t syncStamp_ = 0;                        // own body: transform's stamp when last synced
 };
 
 }  // namespace engine

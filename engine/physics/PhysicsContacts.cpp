@@ -27,22 +27,49 @@ Collider2D* ColliderOf(b2Fixture* f) {
 }
 
 // The objects that hear one side of a pair: the collider's, then its body's.
-std::vector<GameObject*> Receivers(const Collider2D* c) {
-    std::vector<GameObject*> out;
-    if (!c || !c->gameObject()) return out;
-    out.push_back(c->gameObject());
-    if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject()) out.push_back(rb->gameObject());
-    return out;
-}
+struct Receivers {
+    GameObject* objects[2] = {nullptr, nullptr};
+    int count = 0;
+    explicit Receivers(const Collider2D* c) {
+        if (!c || !c->gameObject()) return;
+        objects[count++] = c->gameObject();
+        if (Rigidbody2D* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
+            objects[count++] = rb->gameObject();
+    }
+};
 
-template <class I>
-std::vector<Handle<Component>> HandlersOf(const std::vector<GameObject*>& objects) {
-    std::vector<Handle<Component>> out;
-    for (GameObject* o : objects)
-        for (const auto& comp : o->components())
-            if (!comp->IsDestroyed() && detail::CachedCast<I>(comp.get())) out.emplace_back(comp.get());
-    return out;
-}
+// The handlers of the receivers, taken before any is called (a few without a
+// heap allocation: contact callbacks run for every touching pair every step).
+class Handlers {
+public:
+    template <class I>
+    static Handlers Of(const Receivers& receivers) {
+        Handlers out;
+        for (int i = 0; i < receivers.count; ++i)
+            for (const auto& comp : receivers.objects[i]->components())
+                if (!comp->IsDestroyed() && detail::CachedCast<I>(comp.get())) out.Add(comp.get());
+        return out;
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+        for (size_t i = 0; i < count_; ++i)
+            if (!f(inline_[i])) return;
+        for (const auto& h : spill_)
+            if (!f(h)) return;
+    }
+
+private:
+    void Add(Component* c) {
+        if (count_ < kInline)
+            inline_[count_++] = Handle<Component>(c);
+        else
+            spill_.emplace_back(c);
+    }
+    static constexpr size_t kInline = 6;
+    Handle<Component> inline_[kInline];
+    size_t count_ = 0;
+    std::vector<Handle<Component>> spill_;
+};
 
 template <class F>
 void Guarded(const Component* c, F&& fn) {
@@ -106,20 +133,25 @@ PhysicsWorld::Pair* PhysicsWorld::NewPair(Collider2D* x, Collider2D* y) {
 // Trigger pairs Box2D never reports: neither body dynamic, at least one a
 // kinematic rigid body (two plain static colliders never interact).
 void PhysicsWorld::FindKinematicTriggers() {
-    std::map<PairKey, std::pair<Collider2D*, Collider2D*>> found;
+    // Found pairs in key order, each once (a pair found from both sides makes the
+    // same pair either way round). The lists are kept between steps.
+    std::vector<Touch>& found = foundScratch_;
+    found.clear();
+    struct Query final : b2QueryCallback {
+        Collider2D* self = nullptr;
+        std::vector<b2Fixture*>* hits = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f != self->fixture()) hits->push_back(f);
+            return true;
+        }
+    } q;
+    q.hits = &hitScratch_;
     for (Collider2D* c : colliders_) {
         if (!c->fixture_ || !c->rigidbody_ || c->rigidbody_->bodyType() != RigidbodyType2D::Kinematic) continue;
-        struct Query final : b2QueryCallback {
-            Collider2D* self;
-            std::vector<b2Fixture*> hits;
-            bool ReportFixture(b2Fixture* f) override {
-                if (f != self->fixture()) hits.push_back(f);
-                return true;
-            }
-        } q;
         q.self = c;
+        hitScratch_.clear();
         world_->QueryAABB(&q, c->fixture_->GetAABB(0));
-        for (b2Fixture* f : q.hits) {
+        for (b2Fixture* f : hitScratch_) {
             Collider2D* o = ColliderOf(f);
             if (!o || f->GetBody() == c->fixture_->GetBody()) continue;
             if (f->GetBody()->GetType() == b2_dynamicBody) continue;  // Box2D reports these
@@ -128,21 +160,26 @@ void PhysicsWorld::FindKinematicTriggers() {
             if (!b2TestOverlap(c->fixture_->GetShape(), 0, f->GetShape(), 0, c->fixture_->GetBody()->GetTransform(),
                                f->GetBody()->GetTransform()))
                 continue;
-            found.emplace(KeyOf(c, o), std::make_pair(c, o));
+            found.push_back({KeyOf(c, o), c, o});
         }
     }
-    for (auto& [key, cs] : found) {
-        auto it = pairs_.find(key);
+    const auto byKey = [](const Touch& l, const Touch& r) { return l.key < r.key; };
+    std::sort(found.begin(), found.end(), byKey);
+    found.erase(std::unique(found.begin(), found.end(), [](const Touch& l, const Touch& r) { return l.key == r.key; }),
+                found.end());
+    for (const Touch& t : found) {
+        auto it = pairs_.find(t.key);
         if (it == pairs_.end()) {
-            NewPair(cs.first, cs.second)->overlapSource = true;
-            queue_.push_back({EventKind::Enter, key});
+            NewPair(t.x, t.y)->overlapSource = true;
+            queue_.push_back({EventKind::Enter, t.key});
         } else {
             it->second->lost = false;
             it->second->overlapSource = true;
         }
     }
     for (auto& [key, pair] : pairs_)
-        if (pair->overlapSource && !pair->exitQueued && !found.count(key)) {
+        if (pair->overlapSource && !pair->exitQueued &&
+            !std::binary_search(found.begin(), found.end(), Touch{key, nullptr, nullptr}, byKey)) {
             pair->exitQueued = true;
             queue_.push_back({EventKind::Exit, key});
         }
@@ -150,7 +187,8 @@ void PhysicsWorld::FindKinematicTriggers() {
 
 void PhysicsWorld::CollectStepEvents() {
     queue_.clear();
-    std::vector<Pending> exits;
+    std::vector<Pending>& exits = exitScratch_;
+    exits.clear();
     for (const Touch& t : begun_) {
         auto it = pairs_.find(t.key);
         if (it != pairs_.end()) {
@@ -170,18 +208,18 @@ void PhysicsWorld::CollectStepEvents() {
     // Enters found by the overlap test join the Box2D ones; its exits go last.
     const size_t before = queue_.size();
     FindKinematicTriggers();
-    std::vector<Pending> overlapEnters, overlapExits;
-    for (size_t i = before; i < queue_.size(); ++i)
-        (queue_[i].kind == EventKind::Enter ? overlapEnters : overlapExits).push_back(queue_[i]);
-    queue_.resize(before);
-    queue_.insert(queue_.end(), overlapEnters.begin(), overlapEnters.end());
-    exits.insert(exits.end(), overlapExits.begin(), overlapExits.end());
+    // (The overlap test queues its enters first, then its exits.)
+    size_t firstExit = before;
+    while (firstExit < queue_.size() && queue_[firstExit].kind == EventKind::Enter) ++firstExit;
+    exits.insert(exits.end(), queue_.begin() + static_cast<std::ptrdiff_t>(firstExit), queue_.end());
+    queue_.resize(firstExit);
     for (auto& [key, pair] : pairs_)
         if (pair->lost && !pair->exitQueued) {
             pair->exitQueued = true;
             exits.push_back({EventKind::Exit, key});
         }
-    std::vector<std::pair<uint64_t, PairKey>> stays;
+    std::vector<std::pair<uint64_t, PairKey>>& stays = stayScratch_;
+    stays.clear();
     for (auto& [key, pair] : pairs_)
         if (pair->createdStep < stepIndex_ && !pair->exitQueued) stays.emplace_back(pair->seq, key);
     std::sort(stays.begin(), stays.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
@@ -191,7 +229,8 @@ void PhysicsWorld::CollectStepEvents() {
 
 void PhysicsWorld::Dispatch() {
     dispatching_ = true;
-    const std::vector<Pending> queue = std::move(queue_);
+    std::vector<Pending>& queue = dispatchScratch_;  // nothing queues while this runs
+    queue.swap(queue_);
     queue_.clear();
     for (const Pending& p : queue) {
         auto it = pairs_.find(p.key);
@@ -210,6 +249,7 @@ void PhysicsWorld::Dispatch() {
         if (p.kind == EventKind::Enter) it->second->enteredB = true;
         if (it->second->enteredB) Deliver(p.key, p.kind, false);
     }
+    queue.clear();
     dispatching_ = false;
     FlushExits();
 }
@@ -265,34 +305,47 @@ bool PhysicsWorld::Deliver(const PairKey& key, EventKind kind, bool toA) {
     Collider2D* own = toA ? pair.a.get() : pair.b.get();
     Collider2D* other = toA ? pair.b.get() : pair.a.get();
     if (!own || !other) return false;
-    const auto objects = Receivers(own);
+    const Receivers objects(own);
+    bool dropped = false;
     if (pair.trigger) {
-        for (auto& h : HandlersOf<ITriggerHandler2D>(objects)) {
+        Handlers::Of<ITriggerHandler2D>(objects).ForEach([&](const Handle<Component>& h) {
             Component* comp = h.get();
-            if (!comp) continue;
+            if (!comp) return true;
             auto it2 = pairs_.find(key);
-            if (it2 == pairs_.end()) return false;
+            if (it2 == pairs_.end()) {
+                dropped = true;
+                return false;
+            }
             Collider2D* o = toA ? it2->second->b.get() : it2->second->a.get();
-            if (!o) return false;
+            if (!o) {
+                dropped = true;
+                return false;
+            }
             auto* handler = detail::CachedCast<ITriggerHandler2D>(comp);
             Guarded(comp, [&] {
                 if (kind == EventKind::Enter) handler->OnTriggerEnter2D(o);
                 else handler->OnTriggerStay2D(o);
             });
-        }
+            return true;
+        });
     } else {
         const Collision2D collision = MakeCollision(pair, toA, true);
-        for (auto& h : HandlersOf<ICollisionHandler2D>(objects)) {
+        Handlers::Of<ICollisionHandler2D>(objects).ForEach([&](const Handle<Component>& h) {
             Component* comp = h.get();
-            if (!comp) continue;
-            if (!pairs_.count(key)) return false;
+            if (!comp) return true;
+            if (!pairs_.count(key)) {
+                dropped = true;
+                return false;
+            }
             auto* handler = detail::CachedCast<ICollisionHandler2D>(comp);
             Guarded(comp, [&] {
                 if (kind == EventKind::Enter) handler->OnCollisionEnter2D(collision);
                 else handler->OnCollisionStay2D(collision);
             });
-        }
+            return true;
+        });
     }
+    if (dropped) return false;
     return pairs_.count(key) > 0;
 }
 
@@ -303,22 +356,26 @@ void PhysicsWorld::DeliverExit(const Pair& pair, bool toA, bool toB) {
         Collider2D* own = forA ? pair.a.get() : pair.b.get();
         if (!own) continue;  // that side is gone
         const Collider2D* otherRaw = forA ? pair.rawB : pair.rawA;
-        const auto objects = Receivers(own);
+        const Receivers objects(own);
         if (pair.trigger) {
             // The other collider may be destroy-pending: its memory lives to the end of the frame.
             Collider2D* other = const_cast<Collider2D*>(otherRaw);
-            for (auto& h : HandlersOf<ITriggerHandler2D>(objects))
+            Handlers::Of<ITriggerHandler2D>(objects).ForEach([&](const Handle<Component>& h) {
                 if (Component* comp = h.get()) {
                     auto* handler = detail::CachedCast<ITriggerHandler2D>(comp);
                     Guarded(comp, [&] { handler->OnTriggerExit2D(other); });
                 }
+                return true;
+            });
         } else {
             const Collision2D collision = MakeCollision(pair, forA, false);
-            for (auto& h : HandlersOf<ICollisionHandler2D>(objects))
+            Handlers::Of<ICollisionHandler2D>(objects).ForEach([&](const Handle<Component>& h) {
                 if (Component* comp = h.get()) {
                     auto* handler = detail::CachedCast<ICollisionHandler2D>(comp);
                     Guarded(comp, [&] { handler->OnCollisionExit2D(collision); });
                 }
+                return true;
+            });
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -119,7 +120,9 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     rb->body_ = world_->CreateBody(&def);
     rb->syncedPos_ = {p.x, p.y};
     rb->syncedAngle_ = angle;
+    rb->syncStamp_ = t->WorldStamp();
     bodies_.push_back(rb);
+    ++bodiesVersion_;
     // Colliders below this body now move with it.
     for (Collider2D* c : std::vector<Collider2D*>(colliders_))
         if (c->registered_ && ResolveBody(c) != c->rigidbody_) {
@@ -139,6 +142,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb, bool notify) {
     rb->pendingVelocity_ = {v.x, v.y};
     rb->pendingAngular_ = body->GetAngularVelocity() * kRad2Deg;
     rb->body_ = nullptr;
+    ++bodiesVersion_;
     std::vector<Collider2D*> attached;
     for (Collider2D* c : colliders_)
         if (c->rigidbody_ == rb) attached.push_back(c);
@@ -180,11 +184,22 @@ void PhysicsWorld::UpdateMass(Rigidbody2D* rb) {
 
 // ---------------------------------------------------------------- colliders
 
+// Kept until a body is added or removed, an object moves to another parent or
+// a component is destroyed (which is all that can change the answer).
 Rigidbody2D* PhysicsWorld::ResolveBody(const Collider2D* c) const {
-    for (GameObject* o = c->gameObject(); o; o = o->parent())
+    const uint64_t hierarchy = SceneGraph::HierarchyVersion();
+    if (c->resolvedHierarchy_ == hierarchy && c->resolvedBodies_ == bodiesVersion_) return c->resolvedBody_;
+    Rigidbody2D* found = nullptr;
+    for (GameObject* o = c->gameObject(); o && !found; o = o->parent())
         for (const auto& comp : o->components())
-            if (auto* rb = detail::CachedCast<Rigidbody2D>(comp.get()); rb && rb->body_ && !rb->IsDestroyed()) return rb;
-    return nullptr;
+            if (auto* rb = detail::CachedCast<Rigidbody2D>(comp.get()); rb && rb->body_ && !rb->IsDestroyed()) {
+                found = rb;
+                break;
+            }
+    c->resolvedBody_ = found;
+    c->resolvedHierarchy_ = hierarchy;
+    c->resolvedBodies_ = bodiesVersion_;
+    return found;
 }
 
 void PhysicsWorld::AddCollider(Collider2D* c) {
@@ -213,7 +228,7 @@ void PhysicsWorld::RebuildCollider(Collider2D* c) {
 
 // Body-local box: centre x, y, half width, half height, angle (radians).
 void PhysicsWorld::ComputeShape(const Collider2D* c, const Rigidbody2D* rb, float out[5]) const {
-    const std::vector<Vector2> w = c->WorldCorners();
+    const std::array<Vector2, 4> w = c->BoxCorners();
     Vector2 origin{};
     float angle = 0;
     if (rb) {
@@ -240,12 +255,19 @@ void PhysicsWorld::ComputeShape(const Collider2D* c, const Rigidbody2D* rb, floa
     out[4] = std::atan2(ex.y, ex.x);
 }
 
+// The shape follows the collider's and its body's transforms: while neither
+// moved since the shape last matched, it still does.
 bool PhysicsWorld::ShapeChanged(Collider2D* c) const {
     if (c->shapeDirty_) return true;
+    const uint64_t own = c->transform()->WorldStamp();
+    const uint64_t body = c->rigidbody_ ? c->rigidbody_->transform()->WorldStamp() : 0;
+    if (own == c->shapeStamp_ && body == c->shapeBodyStamp_) return false;
     float s[5];
     ComputeShape(c, c->rigidbody_, s);
     for (int i = 0; i < 5; ++i)
         if (!Near(s[i], c->shape_[i])) return true;
+    c->shapeStamp_ = own;
+    c->shapeBodyStamp_ = body;
     return false;
 }
 
@@ -257,6 +279,8 @@ void PhysicsWorld::BuildFixture(Collider2D* c) {
     float s[5];
     ComputeShape(c, rb, s);
     std::copy(s, s + 5, c->shape_);
+    c->shapeStamp_ = c->transform()->WorldStamp();
+    c->shapeBodyStamp_ = rb ? rb->transform()->WorldStamp() : 0;
     // A box thinner than Box2D's slop cannot be simulated; queries still see it.
     if (s[2] < b2_linearSlop || s[3] < b2_linearSlop) return;
     b2Body* body = rb ? rb->body_ : nullptr;
@@ -271,6 +295,7 @@ void PhysicsWorld::BuildFixture(Collider2D* c) {
         c->ownBody_ = true;
         c->syncedPos_ = {p.x, p.y};
         c->syncedAngle_ = angle;
+        c->syncStamp_ = c->transform()->WorldStamp();
     }
     b2PolygonShape box;
     box.SetAsBox(s[2], s[3], b2Vec2(s[0], s[1]), s[4]);
@@ -339,11 +364,15 @@ void PhysicsWorld::SyncTransforms() {
     PushTransforms();
 }
 
+// A transform whose stamp is the one it had when it last matched its body's
+// synced placement still matches it: nothing to read or push.
 void PhysicsWorld::PushTransforms() {
     if (reattach_) ReattachColliders();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->body_) continue;
         Transform* t = rb->transform();
+        const uint64_t stamp = t->WorldStamp();
+        if (stamp == rb->syncStamp_) continue;
         const Vector3 p = t->position();
         const float angle = WorldAngle(t);
         if (!Near(p.x, rb->syncedPos_.x) || !Near(p.y, rb->syncedPos_.y) || !NearAngle(angle, rb->syncedAngle_)) {
@@ -352,8 +381,11 @@ void PhysicsWorld::PushTransforms() {
             rb->syncedPos_ = {p.x, p.y};
             rb->syncedAngle_ = angle;
         }
+        rb->syncStamp_ = stamp;
     }
-    for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
+    // Rebuilding a fixture adds or removes no collider, so the list stays as it is.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D* c = colliders_[i];
         if (!c->registered_) continue;
         const int layer = c->gameObject()->layer();
         if (layer != c->layer_) {
@@ -367,6 +399,8 @@ void PhysicsWorld::PushTransforms() {
         }
         if (c->ownBody_ && c->body_) {
             Transform* t = c->transform();
+            const uint64_t stamp = t->WorldStamp();
+            if (stamp == c->syncStamp_) continue;
             const Vector3 p = t->position();
             const float angle = WorldAngle(t);
             if (!Near(p.x, c->syncedPos_.x) || !Near(p.y, c->syncedPos_.y) || !NearAngle(angle, c->syncedAngle_)) {
@@ -374,6 +408,7 @@ void PhysicsWorld::PushTransforms() {
                 c->syncedPos_ = {p.x, p.y};
                 c->syncedAngle_ = angle;
             }
+            c->syncStamp_ = stamp;
         }
     }
 }
@@ -392,6 +427,7 @@ void PhysicsWorld::PullTransforms() {
         const Vector3 now = t->position();
         rb->syncedPos_ = {now.x, now.y};
         rb->syncedAngle_ = WorldAngle(t);
+        rb->syncStamp_ = t->WorldStamp();
     }
 }
 

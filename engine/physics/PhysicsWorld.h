@@ -14,6 +14,7 @@
 class b2World;
 class b2Body;
 class b2Contact;
+class b2Fixture;
 
 namespace engine {
 
@@ -128,7 +129,13 @@ private:
         bool toA, toB;
     };
     std::vector<ExitNote> exits_;
+    // Scratch lists of a step, kept so that a step allocates nothing once warm.
+    std::vector<Touch> foundScratch_;
+    std::vector<b2Fixture*> hitScratch_;
+    std::vector<Pending> exitScratch_, dispatchScratch_;
+    std::vector<std::pair<uint64_t, PairKey>> stayScratch_;
     uint64_t pairSeq_ = 0;
+    uint64_t bodiesVersion_ = 1;  // changes whenever a body is added or removed
     bool stepping_ = false;
     bool dispatching_ = false;
     int64_t stepIndex_ = 0;

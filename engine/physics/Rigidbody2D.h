@@ -4,6 +4,8 @@
 // are static. The body follows its transform: a transform moved by code is
 // pushed to the body before each fixed step, the simulated placement is pulled
 // back into the transform after it (1 world unit = 1 metre).
+#include <cstdint>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -108,6 +110,7 @@ private:
     b2Body* body_ = nullptr;
     Vector2 syncedPos_{};
     float syncedAngle_ = 0;
+    uint64_t syncStamp_ = 0;  // transform's stamp when it last matched the synced placement (0: none)
     Vector2 frozenPos_{};
 };
 

@@ -81,16 +81,14 @@ void RenderSystem::RemovePreBuildHook(int id) { State().preBuild.erase(id); }
 
 uint64_t RenderSystem::DrawPass() { return State().pass; }
 
-void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, CameraPass pass) {
-    const PassScope drawPass;
-    const Rect pr = camera.pixelRect();
-    const float sh = static_cast<float>(Screen::height());
-    if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
-        Color bg = camera.backgroundColor;
-        bg.a = 1;
-        list.AddSolidRect(pr.x, sh - pr.yMax(), pr.width, pr.height, bg.ToColor32());
-    }
-    std::vector<std::pair<SortKey, Renderer*>> items;
+namespace {
+
+using CameraItems = std::vector<std::pair<SortKey, Renderer*>>;
+
+// The renderers `camera` draws in `pass`, sorted. With `above`, one walk fills
+// both halves: the BelowOverlays ones into `items`, the AboveOverlays ones there.
+void CollectCamera(const Camera& camera, RenderSystem::CameraPass pass, CameraItems& items, CameraItems* above) {
+    using CameraPass = RenderSystem::CameraPass;
     const bool fallback = &camera == &Camera::Fallback();
     const int firstAbove = SortingLayers::FirstAboveOverlays();
     for (Renderer* r : Renderer::All()) {
@@ -106,14 +104,31 @@ void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, 
                 break;
             }
         }
+        if (above) {
+            (EffectiveLayer(r) >= firstAbove ? *above : items).emplace_back(KeyOf(r), r);
+            continue;
+        }
         if (pass != CameraPass::All) {
-            const bool above = EffectiveLayer(r) >= firstAbove;
-            if (above != (pass == CameraPass::AboveOverlays)) continue;
+            const bool isAbove = EffectiveLayer(r) >= firstAbove;
+            if (isAbove != (pass == CameraPass::AboveOverlays)) continue;
         }
         items.emplace_back(KeyOf(r), r);
     }
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(items.begin(), items.end(), byKey);
+    if (above) std::stable_sort(above->begin(), above->end(), byKey);
+}
+
+// Clears the camera's viewport (when asked and the camera clears) and draws `items` in it.
+void DrawCameraItems(DrawList& list, const Camera& camera, bool clear, const CameraItems& items) {
+    const Rect pr = camera.pixelRect();
+    const float sh = static_cast<float>(Screen::height());
+    if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color bg = camera.backgroundColor;
+        bg.a = 1;
+        list.AddSolidRect(pr.x, sh - pr.yMax(), pr.width, pr.height, bg.ToColor32());
+    }
     if (items.empty() && !clear) return;
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const bool fullScreen = pr.x <= 0 && pr.y <= 0 && pr.width >= Screen::width() && pr.height >= Screen::height();
     const ClipRect previous = list.BaseClip();
     if (!fullScreen)
@@ -121,6 +136,15 @@ void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, 
                                              static_cast<int>(pr.width), static_cast<int>(pr.height)}));
     for (auto& [key, r] : items) r->Render(list, &camera);
     list.SetBaseClip(previous);
+}
+
+}  // namespace
+
+void RenderSystem::DrawCamera(DrawList& list, const Camera& camera, bool clear, CameraPass pass) {
+    const PassScope drawPass;
+    CameraItems items;
+    CollectCamera(camera, pass, items, nullptr);
+    DrawCameraItems(list, camera, clear, items);
 }
 
 void RenderSystem::DrawOverlays(DrawList& list) {
@@ -139,22 +163,25 @@ const DrawList& RenderSystem::BuildFrame() {
     list.Clear();
     const auto cameras = Camera::allCameras();
     auto active = [](const Camera* c) { return c->gameObject() && c->gameObject()->activeInHierarchy(); };
+    // Each camera's renderers are sorted once: the ones below the overlays draw
+    // now, the ones on the layers above them after the overlays.
+    std::vector<const Camera*> drawn;
     if (cameras.empty()) {
         list.SetClearColor(Camera::Fallback().backgroundColor);
-        DrawCamera(list, Camera::Fallback(), false, CameraPass::BelowOverlays);
+        drawn.push_back(&Camera::Fallback());
     } else {
         list.SetClearColor(Color::Black());
         for (Camera* c : cameras)
-            if (active(c)) DrawCamera(list, *c, true, CameraPass::BelowOverlays);
+            if (active(c)) drawn.push_back(c);
+    }
+    std::vector<CameraItems> above(drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        CameraItems below;
+        CollectCamera(*drawn[i], CameraPass::All, below, &above[i]);
+        DrawCameraItems(list, *drawn[i], !cameras.empty(), below);
     }
     DrawOverlays(list);
-    // What lies on the layers above the overlays (a dragged gear), camera by camera.
-    if (cameras.empty()) {
-        DrawCamera(list, Camera::Fallback(), false, CameraPass::AboveOverlays);
-    } else {
-        for (Camera* c : cameras)
-            if (active(c)) DrawCamera(list, *c, false, CameraPass::AboveOverlays);
-    }
+    for (size_t i = 0; i < drawn.size(); ++i) DrawCameraItems(list, *drawn[i], false, above[i]);
     return list;
 }
 

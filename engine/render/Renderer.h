@@ -59,6 +59,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Enabled on an active object (OnEnable ran, OnDisable not since).
+    bool registered() const { return registered_; }
 
 private:
     void Unregister();

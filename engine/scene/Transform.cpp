@@ -41,9 +41,20 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return world_.matrix;
 }
 
+uint64_t Transform::NextStamp() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+uint64_t Transform::WorldStamp() const {
+    if (!world_.valid) localToWorldMatrix();
+    return world_.stamp;
+}
+
 void Transform::InvalidateWorld() {
     if (!world_.valid) return;
     world_.valid = false;
+    world_.stamp = NextStamp();
     if (const GameObject* o = gameObject())
         for (const auto& child : o->children())
             if (child && child->transform()) child->transform()->InvalidateWorld();

@@ -2,6 +2,8 @@
 // Placement of a GameObject: local position / rotation / scale relative to the
 // parent, world values derived through the parent chain. 3D floats, drawn in 2D.
 // The hierarchy itself lives on GameObject; the calls here forward to it.
+#include <cstdint>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -79,6 +81,11 @@ class Transform : public Component {
     // Forgets the world matrix of this transform and of everything below it (the
     // hierarchy calls it when the object moves to another parent).
     void InvalidateWorld();
+    // A number that changes whenever this transform's world placement may have
+    // changed (its own local values, a parent's, or its place in the hierarchy)
+    // since it was read: equal numbers mean equal world position, rotation and
+    // matrix.
+    uint64_t WorldStamp() const;
 
 protected:
     // Subclasses (rect transforms) hear every local change.
@@ -93,16 +100,21 @@ private:
     // transform whose matrix is not kept has none kept below it either, so an
     // invalidation stops at the first transform that holds none. A copy keeps
     // nothing: it sits elsewhere in a hierarchy.
+    // The stamp is renewed when a kept matrix is forgotten (WorldStamp keeps the
+    // matrix, so a change after it always renews the stamp).
     struct WorldCache {
         Matrix4x4 matrix;
         bool valid = false;
+        uint64_t stamp = NextStamp();
         WorldCache() = default;
         WorldCache(const WorldCache&) {}
         WorldCache& operator=(const WorldCache&) {
             valid = false;
+            stamp = NextStamp();
             return *this;
         }
     };
+    static uint64_t NextStamp();
     mutable WorldCache world_;
 };
 

@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -19,11 +19,18 @@
 namespace engine {
 
 void Canvas::OnEnable() {
+    CanvasesChanged();
     Renderer::OnEnable();
     UiSystem::Install();
 }
 
+void Canvas::OnDisable() {
+    CanvasesChanged();
+    Renderer::OnDisable();
+}
+
 bool Canvas::isRootCanvas() const {
+    if (const RootCache* cache = KeptRoots()) return cache->root == this;
     for (const GameObject* o = gameObject() ? gameObject()->parent() : nullptr; o; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
     return true;
@@ -44,24 +51,33 @@ const Canvas* Canvas::FindDrawing() const {
     return this;
 }
 
-const Canvas::PassCache* Canvas::CacheForDraw() const {
-    const uint64_t pass = RenderSystem::DrawPass();
-    if (pass == 0) return nullptr;
-    if (passCache_.pass != pass) {
-        passCache_.root = FindRoot();
-        passCache_.drawing = FindDrawing();
-        passCache_.pass = pass;
+namespace {
+uint64_t g_canvasVersion = 1;
+}
+
+void Canvas::CanvasesChanged() { ++g_canvasVersion; }
+
+const Canvas::RootCache* Canvas::KeptRoots() const {
+    // Enabled on an active object: every change above it comes through a
+    // canvas' enable or disable, a new parent or a destroyed component.
+    if (!registered()) return nullptr;
+    const uint64_t hierarchy = SceneGraph::HierarchyVersion();
+    if (roots_.hierarchy != hierarchy || roots_.canvases != g_canvasVersion) {
+        roots_.root = FindRoot();
+        roots_.drawing = FindDrawing();
+        roots_.hierarchy = hierarchy;
+        roots_.canvases = g_canvasVersion;
     }
-    return &passCache_;
+    return &roots_;
 }
 
 Canvas* Canvas::rootCanvas() const {
-    const PassCache* cache = CacheForDraw();
+    const RootCache* cache = KeptRoots();
     return cache ? cache->root : FindRoot();
 }
 
 const Canvas* Canvas::DrawingCanvas() const {
-    const PassCache* cache = CacheForDraw();
+    const RootCache* cache = KeptRoots();
     return cache ? cache->drawing : FindDrawing();
 }
 

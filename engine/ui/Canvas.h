@@ -35,7 +35,10 @@ public:
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     float planeDistance = 100.0f;
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v) {
+        if (overrideSorting_ != v) CanvasesChanged();
+        overrideSorting_ = v;
+    }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -75,29 +78,33 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Canvas* FindRoot() const;
     const Canvas* FindDrawing() const;
-    // The root and the drawing canvas, found once per draw pass
-    // (RenderSystem::DrawPass) and else at every call; a copy starts empty.
-    struct PassCache {
-        uint64_t pass = 0;
+    // The root and the drawing canvas, kept while this canvas is enabled on an
+    // active object until an object moves to another parent, a component is
+    // destroyed or a canvas is enabled, disabled or changes its override; found
+    // at every call otherwise. A copy starts empty.
+    struct RootCache {
+        uint64_t hierarchy = 0, canvases = 0;  // 0: nothing kept
         Canvas* root = nullptr;
         const Canvas* drawing = nullptr;
-        PassCache() = default;
-        PassCache(const PassCache&) {}
-        PassCache& operator=(const PassCache&) {
-            pass = 0;
+        RootCache() = default;
+        RootCache(const RootCache&) {}
+        RootCache& operator=(const RootCache&) {
+            hierarchy = 0;
             return *this;
         }
     };
-    const PassCache* CacheForDraw() const;
+    const RootCache* KeptRoots() const;
+    static void CanvasesChanged();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera_;
     bool overrideSorting_ = false;
-    mutable PassCache passCache_;
+    mutable RootCache roots_;
 };
 
 }  // namespace engine

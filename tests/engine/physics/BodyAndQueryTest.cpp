@@ -1,5 +1,7 @@
 #include "PhysicsTestSupport.h"
 
+#include <functional>
+
 using namespace engine;
 using namespace physics_test;
 
@@ -100,6 +102,57 @@ TEST_F(Bodies, BodyCarriesCollidersOfItsChildren) {
     EXPECT_LT(child->transform()->position().y, 5.0f);
     EXPECT_NEAR(box->bounds().center.x, 1.0f, 1e-4f);
     EXPECT_TRUE(box->OverlapPoint({1, child->transform()->position().y}));
+}
+
+// Whatever changes where a collider lies in the world, between two steps, reaches
+// its fixture by the next step; nothing else moves it.
+struct PlacementCase {
+    const char* name;
+    bool kinematic;  // the collider's object has a kinematic body (else a plain collider)
+    std::function<void(GameObject* holder, GameObject* box)> change;
+    Vector2 center, size;  // the fixture's bounds after the next step
+};
+
+TEST_F(Bodies, EveryChangeOfPlacementReachesTheFixtureAtTheNextStep) {
+    const PlacementCase cases[] = {
+        {"the body's own transform moved", true,
+         [](GameObject*, GameObject* box) { box->transform()->SetPosition({4, 2, 0}); }, {4, 2}, {1, 1}},
+        {"the body's parent moved", true,
+         [](GameObject* holder, GameObject*) { holder->transform()->SetPosition({-3, 1, 0}); }, {-2, 1}, {1, 1}},
+        {"a plain collider's parent moved", false,
+         [](GameObject* holder, GameObject*) { holder->transform()->SetPosition({0, -2, 0}); }, {1, -2}, {1, 1}},
+        {"the parent scaled", false,
+         [](GameObject* holder, GameObject*) { holder->transform()->SetLocalScale({2, 2, 1}); }, {2, 0}, {2, 2}},
+        {"the parent turned", true,
+         [](GameObject* holder, GameObject*) { holder->transform()->SetEulerZ(90); }, {0, 1}, {1, 1}},
+        {"moved to another parent", false,
+         [](GameObject*, GameObject* box) {
+             GameObject* other = GameObject::Create("Other");
+             other->transform()->SetPosition({5, 5, 0});
+             box->SetParent(other, false);
+         },
+         {6, 5}, {1, 1}},
+        {"nothing changed", true, [](GameObject*, GameObject*) {}, {1, 0}, {1, 1}},
+    };
+    static const RigidbodyType2D kinematic = RigidbodyType2D::Kinematic;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clean();
+        GameObject* holder = GameObject::Create("Holder");
+        GameObject* box = Box("Box", {1, 0}, {1, 1}, c.kinematic ? &kinematic : nullptr);
+        box->SetParent(holder);
+        Steps(2);
+        c.change(holder, box);
+        Steps(1);
+        const b2AABB aabb = box->GetComponent<BoxCollider2D>()->fixture()->GetAABB(0);
+        EXPECT_NEAR(aabb.GetCenter().x, c.center.x, 1e-3f);
+        EXPECT_NEAR(aabb.GetCenter().y, c.center.y, 1e-3f);
+        // (Box2D pads a polygon's bounds by its skin.)
+        EXPECT_NEAR((aabb.GetExtents().x - b2_polygonRadius) * 2, c.size.x, 1e-3f);
+        EXPECT_NEAR((aabb.GetExtents().y - b2_polygonRadius) * 2, c.size.y, 1e-3f);
+        Steps(1);  // and it stays there
+        EXPECT_NEAR(box->GetComponent<BoxCollider2D>()->fixture()->GetAABB(0).GetCenter().x, c.center.x, 1e-3f);
+    }
 }
 
 class Queries : public PhysicsTest {};
