@@ -30,7 +30,10 @@ const char* GameLevelStateName(GameLevelState state) {
     return "Unknown";
 }
 
-InGameSystem::InGameSystem() : hooks_(std::make_unique<InGameHooks>()), board_(nowLevelModel_, *this) {
+InGameSystem::InGameSystem()
+    : hooks_(std::make_unique<InGameHooks>()),
+      board_(nowLevelModel_, *this),
+      money_(nowLevelModel_, *this, board_, hooks_) {
     gearDragEventPointerId = -1;
 }
 

@@ -6,7 +6,7 @@
 // The rules live in one class per concern, each owned here and reached through
 // this façade under the names the battle's callers use:
 //   board network and production rates   BattleBoard        (BattleBoard.cpp)
-//   money and the shop draw               InGameSystemMoney.cpp
+//   battle money and the board economy   BattleMoney        (BattleMoney.cpp)
 //   rounds and spawning                   InGameSystemRound.cpp
 //   round and level results               InGameSystemResult.cpp
 //   lane targeting                        InGameSystemTargeting.cpp
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/BattleBoard.h"
+#include "battle/BattleMoney.h"
 #include "battle/BattleTypes.h"
 #include "battle/GearConfig.h"
 #include "battle/InGameEvents.h"
@@ -89,6 +90,8 @@ public:
     // its own name.
     BattleBoard& Board() { return board_; }
     const BattleBoard& Board() const { return board_; }
+    BattleMoney& Money() { return money_; }
+    const BattleMoney& Money() const { return money_; }
 
     // What the scene and its dialogs offer the rules; nullptr puts back the default.
     void SetHooks(std::unique_ptr<InGameHooks> hooks);
@@ -170,25 +173,29 @@ public:
     void HandleGearMove(GearItem* gearItem) { board_.HandleGearMove(gearItem); }
     void HandleGearMerge(GearItem* targetGear) { board_.HandleGearMerge(targetGear); }
 
-    // ---- battle money and board economy ----
-    void ChangeInGameMoney(int value);
-    // Earned money: credited when the flight's completion runs.
-    void HandleAddGameMoney(const engine::Transform* beginPoint, int value);
-    void ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int value, std::function<void()> callBack);
-    bool CanRecycleGear(const GearItem* gearItem) const;
-    void RefreshRecycle(RecycleType recycleType, const GearItem* gearItem);
-    // Sells a board gear dropped on the sell zone; the rates are refreshed after it.
-    void HandleRecycleGear(GearItem* gearItem);
-    void RemoveGear(GearItem* gearItem);
-    const InGameStoreData* GetInGameStoreData() const;
-    std::vector<int> GetStoreGearIDList() const;
-    // One weighted draw; 0 when nothing may be drawn. The tallies count the ids and
-    // types drawn so far for the other slots.
+    // ---- battle money and board economy (BattleMoney) ----
+    void ChangeInGameMoney(int value) { money_.ChangeInGameMoney(value); }
+    void HandleAddGameMoney(const engine::Transform* beginPoint, int value) {
+        money_.HandleAddGameMoney(beginPoint, value);
+    }
+    void ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int value, std::function<void()> callBack) {
+        money_.ShowAddGameMoneyAnim(beginPoint, value, std::move(callBack));
+    }
+    bool CanRecycleGear(const GearItem* gearItem) const { return money_.CanRecycleGear(gearItem); }
+    void RefreshRecycle(RecycleType recycleType, const GearItem* gearItem) {
+        money_.RefreshRecycle(recycleType, gearItem);
+    }
+    void HandleRecycleGear(GearItem* gearItem) { money_.HandleRecycleGear(gearItem); }
+    void RemoveGear(GearItem* gearItem) { money_.RemoveGear(gearItem); }
+    const InGameStoreData* GetInGameStoreData() const { return money_.GetInGameStoreData(); }
+    std::vector<int> GetStoreGearIDList() const { return money_.GetStoreGearIDList(); }
     int GetStoreGearID(const std::vector<InGameStoreInfo>& storeInfos,
                        const std::unordered_map<int, int>* selectedGearCount,
-                       const std::unordered_map<GearType, int>* selectedTypeCount) const;
-    bool CanSellGear(int gearID) const;
-    static constexpr int StoreFillerGearID = 300;
+                       const std::unordered_map<GearType, int>* selectedTypeCount) const {
+        return money_.GetStoreGearID(storeInfos, selectedGearCount, selectedTypeCount);
+    }
+    bool CanSellGear(int gearID) const { return money_.CanSellGear(gearID); }
+    static constexpr int StoreFillerGearID = BattleMoney::StoreFillerGearID;
 
     // ---- rounds and spawning ----
     void HandleLevelRoundBegin();
@@ -259,6 +266,7 @@ private:
     InGameNowLevelModel nowLevelModel_;
     std::unique_ptr<InGameHooks> hooks_;
     BattleBoard board_;
+    BattleMoney money_;
     int64_t _lastTimeSpentCountStart = 0;  // UTC milliseconds
     bool _isTimeSpentCounterValid = false;
     int _timeSpent = 0;

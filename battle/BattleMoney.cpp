@@ -1,11 +1,15 @@
-// InGameSystem: battle money, the sell zone and the round shop's draw under the
-// board limits.
+// Battle money, the sell zone and the round shop's draw under the board limits.
+#include "battle/BattleMoney.h"
+
 #include <algorithm>
 
+#include "battle/BattleBoard.h"
 #include "battle/GearItem.h"
+#include "battle/InGameEvents.h"
+#include "battle/InGameHooks.h"
+#include "battle/InGameNowLevelModel.h"
 #include "battle/InGameRecyclePanel.h"
 #include "battle/InGameStoreConfig.h"
-#include "battle/InGameSystem.h"
 #include "core/AppCurrencyModel.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Random.h"
@@ -19,68 +23,70 @@ constexpr int kSoliderPerIdLimit = 19, kSoliderAllLimit = 20, kWeaponPerIdLimit 
 bool Within(int count, int constId) { return ConstDataConfig::GetNumber(constId, 0.0f) > static_cast<float>(count); }
 }  // namespace
 
-void InGameSystem::ChangeInGameMoney(int value) {
-    nowLevelModel_.ingameMoney = std::max(0, AppCurrencyModel::Saturate(int64_t{nowLevelModel_.ingameMoney} + value));
-    onInGameMoneyChange.Invoke();
+void BattleMoney::ChangeInGameMoney(int value) {
+    model_.ingameMoney = std::max(0, AppCurrencyModel::Saturate(int64_t{model_.ingameMoney} + value));
+    events_.onInGameMoneyChange.Invoke();
 }
 
-void InGameSystem::HandleAddGameMoney(const engine::Transform* beginPoint, int value) {
-    onShowAddInGameMoneyAnim.Invoke(engine::Handle<const engine::Transform>(beginPoint), value, [this, value] {
-        hooks_->PlaySound(BattleSound::GetCoin);
-        ChangeInGameMoney(value);
-    });
+void BattleMoney::HandleAddGameMoney(const engine::Transform* beginPoint, int value) {
+    events_.onShowAddInGameMoneyAnim.Invoke(engine::Handle<const engine::Transform>(beginPoint), value,
+                                            [this, value] {
+                                                hooks_->PlaySound(BattleSound::GetCoin);
+                                                ChangeInGameMoney(value);
+                                            });
 }
 
-void InGameSystem::ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int value,
+void BattleMoney::ShowAddGameMoneyAnim(const engine::Transform* beginPoint, int value,
                                         std::function<void()> callBack) {
-    onShowAddInGameMoneyAnim.Invoke(engine::Handle<const engine::Transform>(beginPoint), value, std::move(callBack));
+    events_.onShowAddInGameMoneyAnim.Invoke(engine::Handle<const engine::Transform>(beginPoint), value,
+                                            std::move(callBack));
 }
 
-bool InGameSystem::CanRecycleGear(const GearItem* gearItem) const {
+bool BattleMoney::CanRecycleGear(const GearItem* gearItem) const {
     if (!gearItem || !gearItem->Model() || gearItem->Model()->state != GearState::InLevel) return false;
-    const InGameRecyclePanel* panel = nowLevelModel_.gearRecyclePanel.get();
+    const InGameRecyclePanel* panel = model_.gearRecyclePanel.get();
     return panel && panel->IsWorldPositionInPanel(gearItem->Position());
 }
 
-void InGameSystem::RefreshRecycle(RecycleType recycleType, const GearItem* gearItem) {
-    InGameRecyclePanel* panel = nowLevelModel_.gearRecyclePanel.get();
+void BattleMoney::RefreshRecycle(RecycleType recycleType, const GearItem* gearItem) {
+    InGameRecyclePanel* panel = model_.gearRecyclePanel.get();
     if (!panel) return;
     const GearData* row = gearItem ? gearItem->Data() : nullptr;
     panel->Refresh(recycleType, row ? row->sellPrice : 0);
 }
 
-void InGameSystem::HandleRecycleGear(GearItem* gearItem) {
+void BattleMoney::HandleRecycleGear(GearItem* gearItem) {
     if (!gearItem) return;
     const GearData* row = gearItem->Data();
-    const InGameRecyclePanel* panel = nowLevelModel_.gearRecyclePanel.get();
+    const InGameRecyclePanel* panel = model_.gearRecyclePanel.get();
     HandleAddGameMoney(panel ? panel->transform() : nullptr, row ? row->sellPrice : 0);
     RemoveGear(gearItem);
     // The sold gear's network changed: the gears left behind get fresh rates, as after a move.
-    RefreshConnectPowerGearInfo();
+    board_.RefreshConnectPowerGearInfo();
     RefreshRecycle(RecycleType::Normal, gearItem);
 }
 
-void InGameSystem::RemoveGear(GearItem* gearItem) {
-    auto& gears = nowLevelModel_.gearItems;
+void BattleMoney::RemoveGear(GearItem* gearItem) {
+    auto& gears = model_.gearItems;
     const auto it = std::find_if(gears.begin(), gears.end(),
                                  [gearItem](const engine::Handle<GearItem>& h) { return gearItem && h.SameAs(gearItem); });
     if (it == gears.end()) return;
     gears.erase(it);
-    InvalidateConnectionCache();
-    onGearCountReduce.Invoke();
+    board_.InvalidateConnectionCache();
+    events_.onGearCountReduce.Invoke();
 }
 
 // ---- the round shop's draw ----
 
-const InGameStoreData* InGameSystem::GetInGameStoreData() const {
-    return InGameStoreConfig::Instance().GetData(nowLevelModel_.round);
+const InGameStoreData* BattleMoney::GetInGameStoreData() const {
+    return InGameStoreConfig::Instance().GetData(model_.round);
 }
 
-std::vector<int> InGameSystem::GetStoreGearIDList() const {
+std::vector<int> BattleMoney::GetStoreGearIDList() const {
     std::vector<int> ids;
     const InGameStoreData* row = GetInGameStoreData();
     if (!row) {
-        engine::Log::Error("InGameStoreConfig has no row for round " + std::to_string(nowLevelModel_.round));
+        engine::Log::Error("InGameStoreConfig has no row for round " + std::to_string(model_.round));
     } else {
         std::unordered_map<int, int> pickedIds;
         std::unordered_map<GearType, int> pickedTypes;
@@ -98,7 +104,7 @@ std::vector<int> InGameSystem::GetStoreGearIDList() const {
     return ids;
 }
 
-int InGameSystem::GetStoreGearID(const std::vector<InGameStoreInfo>& storeInfos,
+int BattleMoney::GetStoreGearID(const std::vector<InGameStoreInfo>& storeInfos,
                                  const std::unordered_map<int, int>* selectedGearCount,
                                  const std::unordered_map<GearType, int>* selectedTypeCount) const {
     auto tally = [](const auto* map, auto key) {
@@ -114,12 +120,12 @@ int InGameSystem::GetStoreGearID(const std::vector<InGameStoreInfo>& storeInfos,
             const int typePicks = tally(selectedTypeCount, row->type);
             const int idPicks = tally(selectedGearCount, info.gearID);
             if (row->type == GearType::Solider &&
-                !(Within(GetAllSoliderGearCount() + typePicks, kSoliderAllLimit) &&
-                  Within(GetSoliderGearCountByID(info.gearID) + idPicks, kSoliderPerIdLimit)))
+                !(Within(board_.GetAllSoliderGearCount() + typePicks, kSoliderAllLimit) &&
+                  Within(board_.GetSoliderGearCountByID(info.gearID) + idPicks, kSoliderPerIdLimit)))
                 continue;
             if (row->type == GearType::Weapon &&
-                !(Within(GetAllWeaponGearCount() + typePicks, kWeaponAllLimit) &&
-                  Within(GetWeaponGearCountByID(info.gearID) + idPicks, kWeaponPerIdLimit)))
+                !(Within(board_.GetAllWeaponGearCount() + typePicks, kWeaponAllLimit) &&
+                  Within(board_.GetWeaponGearCountByID(info.gearID) + idPicks, kWeaponPerIdLimit)))
                 continue;
         }
         kept.push_back(&info);
@@ -136,14 +142,14 @@ int InGameSystem::GetStoreGearID(const std::vector<InGameStoreInfo>& storeInfos,
     return 0;
 }
 
-bool InGameSystem::CanSellGear(int gearID) const {
+bool BattleMoney::CanSellGear(int gearID) const {
     const GearData* row = GearConfig::Instance().GetConfigByID(gearID);
     if (!row) return true;
     if (row->type == GearType::Solider)
-        return Within(GetAllSoliderGearCount(), kSoliderAllLimit) &&
-               Within(GetSoliderGearCountByID(gearID), kSoliderPerIdLimit);
+        return Within(board_.GetAllSoliderGearCount(), kSoliderAllLimit) &&
+               Within(board_.GetSoliderGearCountByID(gearID), kSoliderPerIdLimit);
     if (row->type == GearType::Weapon)
-        return Within(GetAllWeaponGearCount(), kWeaponAllLimit) &&
-               Within(GetWeaponGearCountByID(gearID), kWeaponPerIdLimit);
+        return Within(board_.GetAllWeaponGearCount(), kWeaponAllLimit) &&
+               Within(board_.GetWeaponGearCountByID(gearID), kWeaponPerIdLimit);
     return true;
 }
