@@ -58,6 +58,8 @@ public:
     ActorBaseModel* Model() const { return model_.get(); }
     // The unit's world x (a walking unit reads its body: the lane asks for it often).
     virtual float PositionX() const { return transform()->position().x; }
+    // The rigid body whose simulated position PositionX reads, if it reads one.
+    virtual const engine::Rigidbody2D* PositionBody() const { return nullptr; }
     bool IsDead() const { return !model_ || model_->HP <= 0.0f; }
 
     // A hit: dodge, defense, health bar, damage number, flash or death.
@@ -103,6 +105,7 @@ public:
 
     void HandleAwake() override;
     float PositionX() const override;
+    const engine::Rigidbody2D* PositionBody() const override;
     void Init(std::unique_ptr<ActorBaseModel> model) override;
     void HandleBeAttackBack(float backDis) override;
     void HandleDie() override;

@@ -62,8 +62,13 @@ void ActorItem::HandleAwake() {
 float ActorItem::PositionX() const {
     // The body holds the simulated placement; the transform is only pulled from it
     // after each step, and computing it walks the parent chain.
-    if (const engine::Rigidbody2D* body = rb_.get(); body && body->body()) return body->position().x;
+    if (const engine::Rigidbody2D* body = PositionBody()) return body->position().x;
     return transform()->position().x;
+}
+
+const engine::Rigidbody2D* ActorItem::PositionBody() const {
+    const engine::Rigidbody2D* body = rb_.get();
+    return body && body->body() ? body : nullptr;
 }
 
 void ActorItem::HideWeapon() {

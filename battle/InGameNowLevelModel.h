@@ -3,6 +3,7 @@
 // The lists hold weak handles: the scene owns the objects.
 #include <vector>
 
+#include "battle/TargetLane.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Handle.h"
 
@@ -24,6 +25,8 @@ public:
     engine::Handle<GearItem> selectedGear;
     std::vector<engine::Handle<ActorBaseItem>> soliderItems;
     std::vector<engine::Handle<ActorBaseItem>> enemyItems;  // in order of creation
+    // The two lists ordered by x for the target queries; each follows its list.
+    mutable TargetLane soliderLane, enemyLane;
     std::vector<engine::Handle<GearWeaponBaseItem>> gearWeaponItems;
     std::vector<engine::Handle<BossWheelWeaponItem>> bossWheelWeaponItems;
     float playerBaseHP = 10.0f;

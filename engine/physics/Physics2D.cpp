@@ -258,4 +258,9 @@ void Physics2D::SetAutoSimulation(bool on) { PhysicsSettings().autoSimulation = 
 void Physics2D::Simulate(float step) { PhysicsWorld::Instance().Simulate(step); }
 void Physics2D::SyncTransforms() { PhysicsWorld::Instance().SyncTransforms(); }
 
+uint64_t Physics2D::BodyPlacementVersion() {
+    const PhysicsWorld* world = PhysicsWorld::Existing();
+    return world ? world->placementVersion() : 0;
+}
+
 }  // namespace engine

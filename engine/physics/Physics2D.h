@@ -17,6 +17,7 @@
 // kinematic one never collide solidly.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -81,6 +82,10 @@ public:
     static void Simulate(float step);
     // Pushes changed transforms to the bodies now.
     static void SyncTransforms();
+    // A number that changes whenever a rigid body's simulated position may have
+    // changed: a step, a body moved to its transform, a body added or removed.
+    // While it stays, Rigidbody2D::position() of every body stays too.
+    static uint64_t BodyPlacementVersion();
 };
 
 }  // namespace engine

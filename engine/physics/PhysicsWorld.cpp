@@ -123,6 +123,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     rb->syncStamp_ = t->WorldStamp();
     bodies_.push_back(rb);
     ++bodiesVersion_;
+    ++placementVersion_;
     // Colliders below this body now move with it.
     for (Collider2D* c : std::vector<Collider2D*>(colliders_))
         if (c->registered_ && ResolveBody(c) != c->rigidbody_) {
@@ -143,6 +144,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb, bool notify) {
     rb->pendingAngular_ = body->GetAngularVelocity() * kRad2Deg;
     rb->body_ = nullptr;
     ++bodiesVersion_;
+    ++placementVersion_;
     std::vector<Collider2D*> attached;
     for (Collider2D* c : colliders_)
         if (c->rigidbody_ == rb) attached.push_back(c);
@@ -378,6 +380,7 @@ void PhysicsWorld::PushTransforms() {
         if (!Near(p.x, rb->syncedPos_.x) || !Near(p.y, rb->syncedPos_.y) || !NearAngle(angle, rb->syncedAngle_)) {
             rb->body_->SetTransform(b2Vec2(p.x, p.y), angle * kDeg2Rad);
             rb->body_->SetAwake(true);
+            ++placementVersion_;
             rb->syncedPos_ = {p.x, p.y};
             rb->syncedAngle_ = angle;
         }
@@ -462,6 +465,7 @@ void PhysicsWorld::Simulate(float dt) {
     stepping_ = true;
     world_->Step(dt, 8, 3);
     stepping_ = false;
+    ++placementVersion_;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b) continue;

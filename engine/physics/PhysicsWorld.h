@@ -52,6 +52,7 @@ public:
     bool IsTouchingAny(const Collider2D* c, unsigned layerMask, bool includeTriggers) const;
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask, bool triggers);
     b2World* world() const { return world_.get(); }
+    uint64_t placementVersion() const { return placementVersion_; }
     bool stepping() const { return stepping_; }
 
     // Contact listener entry points (Box2D calls, inside or outside a step).
@@ -136,6 +137,7 @@ private:
     std::vector<std::pair<uint64_t, PairKey>> stayScratch_;
     uint64_t pairSeq_ = 0;
     uint64_t bodiesVersion_ = 1;  // changes whenever a body is added or removed
+    uint64_t placementVersion_ = 1;  // see Physics2D::BodyPlacementVersion
     bool stepping_ = false;
     bool dispatching_ = false;
     int64_t stepIndex_ = 0;
