@@ -102,6 +102,11 @@ void GuideUIDialog::Install() {
     };
 }
 
+bool GuideUIDialog::IsShowing() {
+    using Pellam::Dialog::DialogManager;
+    return DialogManager::IsInited() && DialogManager::Instance()->IsActive<GuideUIDialog>();
+}
+
 bool GuideUIDialog::Show(GuideUIItem* item, bool isFroceGuide, std::function<void()> closeCallBack) {
     if (!item) return false;
     if (IsListed()) {

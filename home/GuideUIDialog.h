@@ -48,6 +48,8 @@ public:
     static void RegisterTemplate();
     // Makes this overlay the guide's (unless another overlay is set already).
     static void Install();
+    // The overlay is listed (on screen or closing).
+    static bool IsShowing();
 
     engine::Handle<engine::GameObject> hollowImage;
     engine::Handle<engine::GameObject> hollowImagePanel;

@@ -12,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "home/GoodsConfig.h"
 #include "home/GuideUIItem.h"
 #include "home/FunctionUnlockDialog.h"
@@ -20,6 +19,7 @@
 #include "home/GuideUISystem.h"
 #include "home/HomePopups.h"
 #include "home/HomeShopPanel.h"
+#include "home/HomeStrengthenPanel.h"
 #include "home/MiddleManger.h"
 #include "home/SoliderLevelSystem.h"
 #include "home/TalentSystem.h"
@@ -209,10 +209,7 @@ void HomeBottomPanel::UpdateTalentRedPointByCoin(int, int) {
 }
 
 void HomeBottomPanel::SetStrengthenScrolling(bool enabled) {
-    engine::GameObject* page = strengthenPanel.get();
-    if (!page) return;
-    if (engine::ScrollRect* scroll = page->GetComponentInChildren<engine::ScrollRect>(true))
-        scroll->scrollingEnabled = enabled;
+    if (HomeStrengthenPanel* panel = strengthenPanel.get()) panel->SetScroll(enabled);
 }
 
 void HomeBottomPanel::ShowUnlockPopup(FunctionUnlockType type, engine::GameObject* icon, engine::Transform* target,
@@ -282,7 +279,8 @@ void HomeBottomPanel::CheckGuide() {
                     };
                     auto weaponStep = [self] {
                         HomeBottomPanel* b = self.get();
-                        if (b && b->runWeaponGuide) b->runWeaponGuide();
+                        if (HomeStrengthenPanel* panel = b ? b->strengthenPanel.get() : nullptr)
+                            panel->RefreshScrollViewToBottom();
                     };
                     bar->RunGuideChain({{9, retype, weaponStep}});
                 });

@@ -24,6 +24,7 @@ class Transform;
 }  // namespace engine
 class GuideUIItem;
 class HomeShopPanel;
+class HomeStrengthenPanel;
 class ToggleGroup;
 struct GuideChainStep;
 
@@ -72,8 +73,8 @@ public:
     engine::Handle<engine::GameObject> missionIcon;
     engine::Handle<engine::Transform> missionTs;
     engine::Handle<HomeShopPanel> shopPanel;
-    // The strengthen tab's page; its scroll view is held still during the troop steps.
-    engine::Handle<engine::GameObject> strengthenPanel;
+    // The strengthen tab; its scroll view is held still during the troop steps.
+    engine::Handle<HomeStrengthenPanel> strengthenPanel;
     engine::Handle<engine::GameObject> Panel2RedPoint;
     engine::Handle<engine::GameObject> Panel4RedPoint;
     engine::Handle<engine::Button> shopLockBtn;
@@ -89,8 +90,6 @@ public:
     std::function<void(FunctionUnlockType type, engine::GameObject* icon, engine::Transform* target,
                        std::function<void()> done)>
         showUnlockPopup;
-    // The strengthen panel's weapon step, run when the player tapped step 9.
-    std::function<void()> runWeaponGuide;
 
     // Shop: chapter x 100 + level above 201; talent: above 103; the others always.
     // An index outside the four tabs is locked.

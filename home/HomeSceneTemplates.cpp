@@ -17,6 +17,7 @@
 #include "home/GuideUIItem.h"
 #include "home/HomeBottomPanel.h"
 #include "home/HomeShopPanel.h"
+#include "home/HomeStrengthenPanel.h"
 #include "home/HomeSafeArea.h"
 #include "home/HomeTemplateKit.h"
 #include "home/HomeTemplates.h"
@@ -300,10 +301,7 @@ GameObject* BuildHomeViews() {
         tabs->panelObjs.emplace_back(page);
         switch (i) {
             case HomeBottomPanel::ShopIndex: tabs->shopPanel = BuildShopPanel(page); break;
-            case HomeBottomPanel::StrengthenIndex:
-                BuildPlainPage(page, "tag_troops", "Troops");
-                tabs->strengthenPanel = page;
-                break;
+            case HomeBottomPanel::StrengthenIndex: tabs->strengthenPanel = BuildStrengthenPanel(page); break;
             case HomeBottomPanel::BattleIndex: BuildBattlePage(page, *tabs); break;
             default: BuildTalentPanel(page); break;
         }

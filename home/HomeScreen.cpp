@@ -8,6 +8,7 @@
 #include "home/HomeTemplates.h"
 #include "home/MissionDialog.h"
 #include "home/SettingDialog.h"
+#include "home/StrengthenDialogs.h"
 
 void HomeScreen::Register() {
     SettingDialog::RegisterTemplate();
@@ -15,6 +16,7 @@ void HomeScreen::Register() {
     FunctionUnlockDescDialog::RegisterTemplate();
     GuideUIDialog::RegisterTemplate();
     FunctionUnlockDialog::RegisterTemplates();
+    UpgradeAnimationDialog::RegisterTemplates();
     engine::Templates::RegisterIfMissing(ViewsTemplate, home_ui::BuildHomeViews);
     if (engine::SceneManager::HasScene(SceneName)) return;
     engine::SceneManager::Register(SceneName, [] { engine::Templates::Instantiate(ViewsTemplate); });

@@ -5,6 +5,7 @@ class GameObject;
 }
 class HomeShopPanel;
 class HomeTalentPanel;
+class HomeStrengthenPanel;
 
 namespace home_ui {
 
@@ -15,5 +16,7 @@ engine::GameObject* BuildHomeViews();
 HomeShopPanel* BuildShopPanel(engine::GameObject* page);
 // The talent tab's page content under `page`.
 HomeTalentPanel* BuildTalentPanel(engine::GameObject* page);
+// The strengthen tab's page content under `page`.
+HomeStrengthenPanel* BuildStrengthenPanel(engine::GameObject* page);
 
 }  // namespace home_ui

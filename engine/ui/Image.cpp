@@ -24,15 +24,15 @@ UvFrame SpriteUv(const Sprite& s) {
 
 // A local-space rectangle (top-left x, y; size w, h; y down) with its UVs.
 void EmitLocal(DrawList& list, const GraphicDraw& d, const TexturePtr& tex, float x, float y, float w, float h,
-               float u0, float v0, float u1, float v1, Color32 color) {
+               float u0, float v0, float u1, float v1, Color32 color, BlendMode blend = BlendMode::Alpha) {
     if (w <= 0 || h <= 0) return;
     const Vector2 p0 = d.map.Map(x, y), p1 = d.map.Map(x + w, y), p2 = d.map.Map(x + w, y + h), p3 = d.map.Map(x, y + h);
     const float xs[4] = {p0.x, p1.x, p2.x, p3.x}, ys[4] = {p0.y, p1.y, p2.y, p3.y};
-    list.AddQuad(tex, xs, ys, u0, v0, u1, v1, color, BlendMode::Alpha, d.clip);
+    list.AddQuad(tex, xs, ys, u0, v0, u1, v1, color, blend, d.clip);
 }
 
 void EmitSliced(DrawList& list, const GraphicDraw& d, const Sprite& s, const TexturePtr& tex, float x, float y, float w,
-                float h, Color32 color) {
+                float h, Color32 color, BlendMode blend) {
     const UvFrame f = SpriteUv(s);
     const float tw = static_cast<float>(s.texture->Width()), th = static_cast<float>(s.texture->Height());
     float l = s.border.left, r = s.border.right, t = s.border.top, b = s.border.bottom;
@@ -46,7 +46,7 @@ void EmitSliced(DrawList& list, const GraphicDraw& d, const Sprite& s, const Tex
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             EmitLocal(list, d, tex, xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row], us[col], vs[row],
-                      us[col + 1], vs[row + 1], color);
+                      us[col + 1], vs[row + 1], color, blend);
 }
 
 // Point where the ray from the centre at `angle` (radians, 0 = +x, y down) leaves the box.
@@ -76,9 +76,19 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(s->size());
 }
 
+// Channels above 1 brighten: a second, additive pass adds what the first one
+// could not show (as sprite renderers draw such tints).
 void Image::DrawContent(DrawList& list, const GraphicDraw& d) {
+    const Color tint = FinalColor(d);
+    DrawPass(list, d, tint.ToColor32(), BlendMode::Alpha);
+    if (tint.IsHdr() && !d.shadowPass) {
+        const Color extra{std::max(0.0f, tint.r - 1), std::max(0.0f, tint.g - 1), std::max(0.0f, tint.b - 1), tint.a};
+        DrawPass(list, d, extra.ToColor32(), BlendMode::Additive);
+    }
+}
+
+void Image::DrawPass(DrawList& list, const GraphicDraw& d, Color32 color, BlendMode blend) {
     const SpritePtr sp = activeSprite();
-    const Color32 color = FinalColor(d).ToColor32();
     if (color.a == 0) return;
     const Sprite& s = sp ? *sp : *Sprites::White();
     if (!s.texture) return;
@@ -95,18 +105,18 @@ void Image::DrawContent(DrawList& list, const GraphicDraw& d) {
         if (fill <= 0) return;
         if (fillMethod == FillMethod::Horizontal) {
             const float fw = w * fill, du = (f.u1 - f.u0) * fill;
-            if (fillOrigin == 1) EmitLocal(list, d, tex, x + w - fw, y, fw, h, f.u1 - du, f.v0, f.u1, f.v1, color);
-            else EmitLocal(list, d, tex, x, y, fw, h, f.u0, f.v0, f.u0 + du, f.v1, color);
+            if (fillOrigin == 1) EmitLocal(list, d, tex, x + w - fw, y, fw, h, f.u1 - du, f.v0, f.u1, f.v1, color, blend);
+            else EmitLocal(list, d, tex, x, y, fw, h, f.u0, f.v0, f.u0 + du, f.v1, color, blend);
             return;
         }
         if (fillMethod == FillMethod::Vertical) {
             const float fh = h * fill, dv = (f.v1 - f.v0) * fill;
-            if (fillOrigin == 1) EmitLocal(list, d, tex, x, y, w, fh, f.u0, f.v0, f.u1, f.v0 + dv, color);  // from top
-            else EmitLocal(list, d, tex, x, y + h - fh, w, fh, f.u0, f.v1 - dv, f.u1, f.v1, color);
+            if (fillOrigin == 1) EmitLocal(list, d, tex, x, y, w, fh, f.u0, f.v0, f.u1, f.v0 + dv, color, blend);  // from top
+            else EmitLocal(list, d, tex, x, y + h - fh, w, fh, f.u0, f.v1 - dv, f.u1, f.v1, color, blend);
             return;
         }
         if (fill >= 1.0f) {
-            EmitLocal(list, d, tex, x, y, w, h, f.u0, f.v0, f.u1, f.v1, color);
+            EmitLocal(list, d, tex, x, y, w, h, f.u0, f.v0, f.u1, f.v1, color, blend);
             return;
         }
         // Radial: a fan from the centre, sampled every few degrees along the box edge.
@@ -144,14 +154,14 @@ void Image::DrawContent(DrawList& list, const GraphicDraw& d) {
             idx.push_back(i);
             idx.push_back(i + 1);
         }
-        list.AddTriangles(tex, verts, idx, BlendMode::Alpha, d.clip);
+        list.AddTriangles(tex, verts, idx, blend, d.clip);
         return;
     }
     if (type == Type::Sliced || (type == Type::Simple && s.border.Any())) {
-        EmitSliced(list, d, s, tex, x, y, w, h, color);
+        EmitSliced(list, d, s, tex, x, y, w, h, color, blend);
         return;
     }
-    EmitLocal(list, d, tex, x, y, w, h, f.u0, f.v0, f.u1, f.v1, color);
+    EmitLocal(list, d, tex, x, y, w, h, f.u0, f.v0, f.u1, f.v1, color, blend);
 }
 
 Vector2 RawImage::PreferredSize() const {

@@ -34,9 +34,12 @@ public:
 
     Vector2 PreferredSize() const override;
     void SetNativeSize() override;
+    // A colour channel above 1 brightens the image additively.
     void DrawContent(DrawList& list, const GraphicDraw& draw) override;
 
 private:
+    void DrawPass(DrawList& list, const GraphicDraw& draw, Color32 color, BlendMode blend);
+
     SpritePtr sprite_;
     SpritePtr override_;
     float fillAmount_ = 1.0f;

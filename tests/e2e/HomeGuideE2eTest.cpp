@@ -1,6 +1,6 @@
 // The home guide played as a new player would, headless: past the tutorial the
 // first step points at the strengthen tab through its hole, a tap on the tab
-// opens it and the step is stored as done; at one-four the talent popup flies to
+// opens it, the step is stored as done and the troop upgrade step follows; at one-four the talent popup flies to
 // its tab and the talent step follows.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,9 @@ TEST(HomeGuideE2e, StepOneIsTappedThroughItsHoleOverTheStrengthenTab) {
     const E2eRun run = RunGearfront(dir.path(), script, "--seed 3");
     ASSERT_EQ(run.exitCode, 0) << Tail(run.output);
     EXPECT_NE(run.log.find("======== FinishNowGuide 2"), std::string::npos) << Tail(run.log);
-    EXPECT_EQ(StoredGuideId(dir.path()), 2);
+    // The tab opened and step 2 shows over its troop upgrade.
+    EXPECT_NE(run.log.find("======== FinishNowGuide 3"), std::string::npos) << Tail(run.log);
+    EXPECT_EQ(StoredGuideId(dir.path()), 3);
     ExpectAPicture(shots / "step1.png");
     ExpectAPicture(shots / "step1-tapped.png");
 }

@@ -60,12 +60,13 @@ TEST_F(GuideOverlay, AFreshInstallSeesStepOneOverTheStrengthenTabAndItsTapOpensT
     EXPECT_NEAR(hole.x, target.x, 0.5f);
     EXPECT_NEAR(hole.y, target.y, 0.5f);
 
-    // The tab's own handler opens the page, then the overlay closes at once; step 2
-    // has no target on the empty page, so the chain waits with GuideID at 2.
+    // The tab's own handler opens the page (its markers wake), then the overlay
+    // closes at once and shows step 2 over the troop upgrade in the same frame.
     Tabs()->TroopsPanelGuideUIItem->btnGuide->Press();
     EXPECT_EQ(Tabs()->lastShowIndex, HomeBottomPanel::StrengthenIndex);
-    EXPECT_FALSE(overlay->IsListed());
-    EXPECT_EQ(Guide().GuideID().Value(), 2);
+    ASSERT_TRUE(overlay->IsListed());
+    EXPECT_EQ(overlay->nowGuideUIItem->guideType, GuideUIType::UpgradeTroops1);
+    EXPECT_EQ(Guide().GuideID().Value(), 3);
 }
 
 TEST_F(GuideOverlay, AnyOtherTargetGetsAHoleOfItsOwnSizeAndItsTapRunsTheCloseAction) {
