@@ -50,7 +50,6 @@ constexpr std::array<float, 3> kTroopX{-300, 0, 300};
 
 constexpr Color kScreenColor{0.12f, 0.27f, 0.24f, 1.0f};
 constexpr Color kBarColor{0.08f, 0.12f, 0.16f, 0.92f};
-constexpr Color kPageColor{0.1f, 0.2f, 0.2f, 0.6f};
 constexpr Color kLockColor{0.05f, 0.05f, 0.07f, 0.72f};
 
 constexpr Vector2 kTop{0.5f, 1.0f};
@@ -184,16 +183,6 @@ void BuildBattlePage(GameObject* page, HomeBottomPanel& tabs) {
     GuideUIItem* playMarker = play->gameObject()->AddComponent<GuideUIItem>();
     playMarker->guideType = GuideUIType::ClickPlayBtn;
     playMarker->btnGuide = play;
-}
-
-// A page whose panel comes later: its title on a plain backing.
-void BuildPlainPage(GameObject* page, const char* tag, const char* english) {
-    engine::Image* back = UiFactory::CreateStretched("Backing", page, 20, 20, 20, 20)->gameObject()->AddComponent<engine::Image>();
-    back->SetSprite("panel_page");
-    back->SetColor(kPageColor);
-    back->raycastTarget = false;
-    engine::Text* title = Tagged(page, "Title", tag, english, 60, {0, -90}, {800, 100});
-    RectOf(title)->SetAnchors(kTop, kTop);
 }
 
 // ---- tab bar ----
