@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/render/Animator.h"
+#include "engine/ui/Animator.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
