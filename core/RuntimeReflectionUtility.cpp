@@ -59,7 +59,7 @@ const std::vector<std::string>& RuntimeReflectionUtility::BannedAssemblyNames() 
         "ld-linux-x86-64", "libc", "libm", "libdl", "libpthread", "librt", "libgcc_s", "libstdc++",
         "libSDL2", "libSDL2_image", "libSDL2_ttf", "libSDL2_mixer", "libfreetype", "libpng16", "libz",
         "libbox2d", "libpugixml", "libzip", "libsqlite3", "libcurl", "libssl", "libcrypto", "libinih",
-        "libimgui", "libtweeny", "libstb", "nlohmann_json", "CLI11",
+        "libimgui", "libstb", "nlohmann_json", "CLI11",
         "libgtest", "libgtest_main", "libgmock", "libbenchmark"};
     return names;
 }

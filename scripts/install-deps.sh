@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-cjk xvfb xauth
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libzip-dev zipcmp zipmerge ziptool
-  libstb-dev libtweeny-dev libcli11-dev libinih-dev libimgui-dev
+  libstb-dev libcli11-dev libinih-dev libimgui-dev
   libcpp-httplib-dev
 )
 
