@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameHooks.h"
@@ -36,8 +37,7 @@ struct AudioState {
 };
 
 AudioState& S() {
-    static AudioState* s = new AudioState();  // sources may outlive statics at exit
-    return *s;
+    return EngineContext::State<AudioState>();
 }
 
 void EnsureHook() {

@@ -1,6 +1,7 @@
 #include "engine/clock/Clock.h"
 
 #include "engine/clock/TimeZone.h"
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 
 #include <chrono>
@@ -22,8 +23,7 @@ struct ClockState {
 };
 
 ClockState& State() {
-    static ClockState* state = new ClockState();
-    return *state;
+    return EngineContext::State<ClockState>();
 }
 
 // A local "YYYY-MM-DD HH:MM:SS" clock time; text that is not one is logged.

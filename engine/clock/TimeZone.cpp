@@ -5,6 +5,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 namespace {
 
@@ -16,8 +18,7 @@ struct ZoneState {
 };
 
 ZoneState& State() {
-    static ZoneState* state = new ZoneState();  // outlives static destructors
-    return *state;
+    return EngineContext::State<ZoneState>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/device/StandInSupport.h"
 
@@ -22,14 +23,16 @@ struct Ids {
     std::string failure;
 };
 
+struct IdLock {
+    std::mutex mutex;
+};
+
 std::mutex& IdMutex() {
-    static std::mutex* m = new std::mutex();
-    return *m;
+    return EngineContext::State<IdLock, StateLifetime::Process>().mutex;  // other threads may hold it
 }
 
 std::optional<Ids>& Cached() {
-    static std::optional<Ids>* ids = new std::optional<Ids>();
-    return *ids;
+    return EngineContext::State<std::optional<Ids>>();
 }
 
 std::string RandomHex(int bytes) {

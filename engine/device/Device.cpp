@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 
@@ -26,8 +27,7 @@ struct DeviceState {
 };
 
 DeviceState& State() {
-    static DeviceState* state = new DeviceState();
-    return *state;
+    return EngineContext::State<DeviceState>();
 }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {

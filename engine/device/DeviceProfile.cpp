@@ -11,6 +11,7 @@
 
 #include <ini.h>
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/Paths.h"
 #include "engine/log/Log.h"
 
@@ -153,15 +154,19 @@ int Handler(void* user, const char* sectionC, const char* nameC, const char* val
     return 1;
 }
 
+struct ProfileLock {
+    std::mutex mutex;
+};
+
 std::mutex& ProfileMutex() {
-    static std::mutex* m = new std::mutex();
-    return *m;
+    return EngineContext::State<ProfileLock, StateLifetime::Process>().mutex;  // other threads may hold it
 }
 
-DeviceProfileData& Storage() {
-    static DeviceProfileData* p = new DeviceProfileData(DeviceProfile::Defaults());
-    return *p;
-}
+struct ProfileStorage {
+    DeviceProfileData data = DeviceProfile::Defaults();
+};
+
+DeviceProfileData& Storage() { return EngineContext::State<ProfileStorage>().data; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/StandInSupport.h"
 
 namespace engine {
@@ -13,8 +14,7 @@ struct HapticState {
 };
 
 HapticState& State() {
-    static HapticState* s = new HapticState();
-    return *s;
+    return EngineContext::State<HapticState>();
 }
 
 }  // namespace

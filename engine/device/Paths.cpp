@@ -1,5 +1,6 @@
 #include "engine/device/Paths.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
@@ -21,8 +22,7 @@ struct PathState {
 };
 
 PathState& State() {
-    static PathState* state = new PathState();
-    return *state;
+    return EngineContext::State<PathState>();
 }
 
 fs::path DefaultDataDir() {

@@ -16,6 +16,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/device/StandInSupport.h"
 
@@ -33,8 +34,7 @@ struct StoreState {
 };
 
 StoreState& State() {
-    static StoreState* s = new StoreState();
-    return *s;
+    return EngineContext::State<StoreState>();
 }
 
 std::filesystem::path Dir(StoreState& s) {

@@ -9,18 +9,24 @@
 
 #include "engine/clock/Calendar.h"
 #include "engine/clock/Clock.h"
+#include "engine/context/EngineContext.h"
 #include "engine/device/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/MainThread.h"
 
-
 namespace engine {
 namespace {
 
+struct FileLock {
+    std::mutex mutex;
+};
+struct FailedFileSet {
+    std::set<std::string> names;
+};
+
 std::mutex& FileMutex() {
-    static std::mutex* m = new std::mutex();
-    return *m;
+    return EngineContext::State<FileLock, StateLifetime::Process>().mutex;  // other threads may hold it
 }
 
 struct TimerRegistry {
@@ -30,13 +36,12 @@ struct TimerRegistry {
 };
 
 TimerRegistry& Timers() {
-    static TimerRegistry* r = new TimerRegistry();
-    return *r;
+    // Kept across resets with the stand-ins whose calls it holds.
+    return EngineContext::State<TimerRegistry, StateLifetime::Process>();
 }
 
 std::set<std::string>& FailedFiles() {
-    static std::set<std::string>* s = new std::set<std::string>();
-    return *s;
+    return EngineContext::State<FailedFileSet>().names;
 }
 
 }  // namespace

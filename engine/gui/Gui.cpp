@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/gui/GuiKit.h"
 #include "engine/log/Log.h"
@@ -44,8 +45,8 @@ struct GuiState {
 };
 
 GuiState& State() {
-    static GuiState* s = new GuiState();
-    return *s;
+    // Kept across resets, with the GUI's context and the window it draws on.
+    return EngineContext::State<GuiState, StateLifetime::Process>();
 }
 
 }  // namespace

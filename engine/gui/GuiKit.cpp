@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/context/EngineContext.h"
 #include "engine/gui/Gui.h"
 
 namespace engine {
@@ -27,8 +28,7 @@ struct KitState {
 };
 
 KitState& State() {
-    static KitState* s = new KitState();
-    return *s;
+    return EngineContext::State<KitState, StateLifetime::Process>();  // with the GUI's state
 }
 
 ImVec4 Vec(const GuiColor& c) {

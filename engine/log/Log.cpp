@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/RichText.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState* state = new LogState();  // never destroyed: logging works during teardown
-    return *state;
+    // Kept across resets: listeners and the file outlive a test, and other threads log.
+    return EngineContext::State<LogState, StateLifetime::Process>();
 }
 
 const char* Prefix(LogType type) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/Device.h"
 #include "engine/formats/Text.h"
 #include "engine/log/Log.h"
@@ -66,8 +67,8 @@ std::string NoProxyList() {
 class WebRequestPool {
 public:
     static WebRequestPool& Instance() {
-        static WebRequestPool* pool = new WebRequestPool();
-        return *pool;
+        // Kept across resets: the requests in flight belong to their callers.
+        return EngineContext::State<WebRequestPool, StateLifetime::Process>();
     }
 
     struct Delivery {
@@ -93,6 +94,7 @@ public:
     std::string extraCaFile;
 
 private:
+    friend class engine::EngineContext;  // owns the one pool
     WebRequestPool() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -15,8 +16,7 @@ namespace engine {
 
 namespace detail {
 PhysicsSettingsState& PhysicsSettings() {
-    static PhysicsSettingsState s;
-    return s;
+    return EngineContext::State<PhysicsSettingsState>();
 }
 void EnsurePhysicsSettings() {
     if (PhysicsSettings().loaded) return;

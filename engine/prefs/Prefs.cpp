@@ -11,6 +11,7 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/Paths.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsFile.h"
@@ -37,8 +38,7 @@ struct PrefsState {
 };
 
 PrefsState& State() {
-    static PrefsState* state = new PrefsState();
-    return *state;
+    return EngineContext::State<PrefsState>();
 }
 
 Store& Ready(PrefsState& s) {

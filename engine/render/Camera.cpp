@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -56,8 +57,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 const Camera& Camera::Fallback() {
     // Built once and kept for the process (never placed in a scene).
-    static const Camera* fallback = new Camera();
-    return *fallback;
+    return EngineContext::State<Camera, StateLifetime::Process>();
 }
 
 Rect Camera::pixelRect() const {

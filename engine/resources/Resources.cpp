@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/Paths.h"
 #include "engine/log/Log.h"
 
@@ -23,8 +24,7 @@ struct Cache {
 };
 
 Cache& State() {
-    static Cache* cache = new Cache();
-    return *cache;
+    return EngineContext::State<Cache>();
 }
 
 // Drops the cache when the resources folder was switched. Caller holds the lock.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/clock/Clock.h"
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/MainThread.h"
@@ -32,8 +33,7 @@ struct AppState {
     std::function<void(double)> clockAdvance;
 };
 AppState& A() {
-    static AppState* s = new AppState();
-    return *s;
+    return EngineContext::State<AppState>();
 }
 
 // Installed once by the scene graph; not part of the state a shutdown resets.
@@ -193,6 +193,15 @@ void Application::Shutdown() {
     a.focused = true;
     a.fixedAccumulator = 0;
     a.step = FrameStep::Idle;
+}
+
+void Application::Reset() {
+    if (A().inFrame) {
+        Log::Error("[App] Reset inside a frame ignored");
+        return;
+    }
+    Shutdown();
+    EngineContext::Reset();
 }
 
 void Application::Quit() {

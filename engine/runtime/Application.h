@@ -46,6 +46,9 @@ public:
     // Runs the quit path if not yet done, destroys every object, clears queues
     // and routines; Init may be called again.
     static void Shutdown();
+    // Shutdown, then every engine state ends (EngineContext::Reset): the next
+    // start, or the next test, begins as the process did. Outside a frame.
+    static void Reset();
 
     // Requests quit: IsQuitting() turns true, OnApplicationQuit reaches every
     // component on active objects (at the end of the current frame when called

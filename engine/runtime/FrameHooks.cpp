@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -24,8 +25,7 @@ struct HookState {
     int running = 0;
 };
 HookState& H() {
-    static HookState* s = new HookState();
-    return *s;
+    return EngineContext::State<HookState>();
 }
 void Sweep() {
     for (auto& v : H().phases) v.erase(std::remove_if(v.begin(), v.end(), [](const Hook& h) { return h.removed; }), v.end());

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
 
@@ -32,8 +33,9 @@ struct QueueState {
     std::thread::id mainThread = std::this_thread::get_id();
 };
 QueueState& Q() {
-    static QueueState* s = new QueueState();
-    return *s;
+    // Kept across resets: other threads post to it and its main thread stays the
+    // same; the application's shutdown clears its work.
+    return EngineContext::State<QueueState, StateLifetime::Process>();
 }
 
 bool Wanted(const MainThread::StillWanted& wanted) { return !wanted || wanted(); }

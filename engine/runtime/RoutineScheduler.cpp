@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
@@ -44,8 +45,7 @@ void SetEntryWait(RoutineEntry* entry, std::coroutine_handle<> leaf, WaitSpec sp
 }
 
 RoutineScheduler& RoutineScheduler::Instance() {
-    static RoutineScheduler* s = new RoutineScheduler();
-    return *s;
+    return EngineContext::State<RoutineScheduler>();
 }
 
 RoutineHandle RoutineScheduler::Start(RoutineOwner* owner, std::string name, Routine routine, bool isInvoke) {

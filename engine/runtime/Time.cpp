@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -14,8 +16,7 @@ struct TimeState {
     bool inFixed = false;
 };
 TimeState& S() {
-    static TimeState s;
-    return s;
+    return EngineContext::State<TimeState>();
 }
 }  // namespace
 

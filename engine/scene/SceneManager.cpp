@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneGraph.h"
@@ -21,8 +22,7 @@ struct ManagerState {
     Event<const std::string&> unloading;
 };
 ManagerState& M() {
-    static ManagerState* s = new ManagerState();
-    return *s;
+    return EngineContext::State<ManagerState>();
 }
 
 void SwitchTo(const std::string& name) {

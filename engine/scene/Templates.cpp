@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Transform.h"
@@ -14,8 +15,7 @@ struct TemplateState {
     std::map<std::string, Handle<GameObject>, std::less<>> prototypes;
 };
 TemplateState& T() {
-    static TemplateState* s = new TemplateState();
-    return *s;
+    return EngineContext::State<TemplateState>();
 }
 
 // Runs a builder in a scene that never wakes; returns the root (others are moved along).

@@ -3,6 +3,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -11,8 +13,8 @@ struct Registry {
     std::deque<TypeInfo> types;  // stable addresses
 };
 Registry& R() {
-    static Registry* r = new Registry();
-    return *r;
+    // Kept across resets: static initialisers register the types once.
+    return EngineContext::State<Registry, StateLifetime::Process>();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/context/EngineContext.h"
 #include "engine/formats/Crypto.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/AccountStore.h"
@@ -52,17 +53,18 @@ std::string AccountError::Report() const {
 // --- store and settings --------------------------------------------------------
 
 AccountsStandIn& AccountsStandIn::Instance() {
-    static AccountsStandIn* instance = new AccountsStandIn();
-    return *instance;
+    return EngineContext::State<AccountsStandIn, StateLifetime::Process>();  // its own Reset clears it
 }
 
 AccountsStandIn::AccountsStandIn() = default;
 AccountsStandIn::~AccountsStandIn() = default;
 
 namespace {
+struct DeniedNames {
+    std::set<std::string> names;
+};
 std::set<std::string>& DenyList() {
-    static std::set<std::string>* s = new std::set<std::string>();
-    return *s;
+    return EngineContext::State<DeniedNames, StateLifetime::Process>().names;  // with the stand-in
 }
 }  // namespace
 

@@ -168,6 +168,7 @@ public:
     void Reset();
 
 private:
+    friend class EngineContext;  // owns the one instance
     AccountsStandIn();
     ~AccountsStandIn();
     AccountStore* Store();

@@ -1,5 +1,6 @@
 #include "engine/sdk/AdsStandIn.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
@@ -63,12 +64,13 @@ const char* AdFormatName(AdFormat format) {
 }
 
 AdsStandIn& AdsStandIn::Instance() {
-    static AdsStandIn* instance = [] {
+    static const bool companionAdded = [] {
         // What the stand-in shows lives with the display.
         Display::AddCompanion("ads placeholder", AdsPlaceholder::Install, AdsPlaceholder::Uninstall);
-        return new AdsStandIn();
+        return true;
     }();
-    return *instance;
+    (void)companionAdded;
+    return EngineContext::State<AdsStandIn, StateLifetime::Process>();  // its own Reset clears it
 }
 
 AdsStandIn::AdsStandIn() = default;

@@ -184,6 +184,7 @@ public:
     void Reset();
 
 private:
+    friend class EngineContext;  // owns the one instance
     AdsStandIn();
     enum class UnitState { None, Loading, Ready, Showing };
     struct Unit {

@@ -1,5 +1,6 @@
 #include "engine/sdk/AnalyticsStandIn.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/device/StandInSupport.h"
 
@@ -19,8 +20,7 @@ const char* StatusName(DependencyStatus s) {
 }  // namespace
 
 AnalyticsStandIn& AnalyticsStandIn::Instance() {
-    static AnalyticsStandIn* instance = new AnalyticsStandIn();
-    return *instance;
+    return EngineContext::State<AnalyticsStandIn, StateLifetime::Process>();  // its own Reset clears it
 }
 
 void AnalyticsStandIn::CheckAndFixDependencies(std::function<void(DependencyStatus)> continuation) {

@@ -59,6 +59,7 @@ public:
     void Reset();
 
 private:
+    friend class EngineContext;  // owns the one instance
     AnalyticsStandIn() = default;
     void Record(const char* kind, const std::string& name, nlohmann::ordered_json params);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/device/StandInSupport.h"
 
@@ -19,8 +20,7 @@ void Append(const char* kind, const std::string& name, nlohmann::ordered_json pa
 }  // namespace
 
 AttributionStandIn& AttributionStandIn::Instance() {
-    static AttributionStandIn* instance = new AttributionStandIn();
-    return *instance;
+    return EngineContext::State<AttributionStandIn, StateLifetime::Process>();  // its own Reset clears it
 }
 
 void AttributionStandIn::Start(AttributionConfig config) {

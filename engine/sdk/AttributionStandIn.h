@@ -104,6 +104,7 @@ public:
     void Reset();
 
 private:
+    friend class EngineContext;  // owns the one instance
     AttributionStandIn() = default;
 
     AttributionConfig config_;

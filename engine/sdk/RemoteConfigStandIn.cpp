@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/device/StandInSupport.h"
@@ -124,8 +125,7 @@ int64_t ConfigValue::LongValue() const {
 }
 
 RemoteConfigStandIn& RemoteConfigStandIn::Instance() {
-    static RemoteConfigStandIn* instance = new RemoteConfigStandIn();
-    return *instance;
+    return EngineContext::State<RemoteConfigStandIn, StateLifetime::Process>();  // its own Reset clears it
 }
 
 void RemoteConfigStandIn::SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults,

@@ -85,6 +85,7 @@ public:
     void Reset();
 
 private:
+    friend class EngineContext;  // owns the one instance
     RemoteConfigStandIn() = default;
     FetchOutcome NextOutcome();
     void LoadOnce();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/runtime/Time.h"
@@ -16,8 +17,7 @@ struct DepthGuard {
 }  // namespace
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager instance;
-    return instance;
+    return EngineContext::State<TweenManager>();
 }
 
 void TweenManager::EnsureHook() {

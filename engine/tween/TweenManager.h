@@ -52,6 +52,7 @@ public:
     void EnsureHook();
 
 private:
+    friend class EngineContext;  // owns the one instance
     TweenManager() = default;
     void Sweep();
     // Kills the live tweens `match` picks (a TweenCore* each) and counts them.

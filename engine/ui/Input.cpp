@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -37,8 +39,7 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState s;
-    return s;
+    return EngineContext::State<InputState>();
 }
 
 size_t K(KeyCode k) { return static_cast<size_t>(k); }

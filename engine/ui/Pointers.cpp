@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/context/EngineContext.h"
 #include "engine/gui/Gui.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -31,8 +32,7 @@ struct PointerState {
 };
 
 PointerState& S() {
-    static PointerState s;
-    return s;
+    return EngineContext::State<PointerState>();
 }
 
 bool Live(const Component* c) {

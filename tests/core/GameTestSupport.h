@@ -65,10 +65,7 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DisposeApp();
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::Log::SetConsoleEnabled(false);
         engine::Log::ResetCounts();
         listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogType t) {
@@ -102,10 +99,7 @@ protected:
     void TearDown() override {
         IStaticDelegate::RemoveStatic(sink_);
         DisposeApp();
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::Log::RemoveListener(listener_);
         engine::Log::SetConsoleEnabled(true);
         engine::Paths::SetResourcesDir({});

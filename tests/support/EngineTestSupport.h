@@ -45,19 +45,13 @@ protected:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::Log::SetConsoleEnabled(false);
         engine::Log::ResetCounts();
         Calls().clear();
     }
     void TearDown() override {
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::Log::SetConsoleEnabled(true);
         Calls().clear();
     }

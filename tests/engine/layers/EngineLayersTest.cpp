@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 const std::vector<std::vector<std::string>>& Layers() {
     static const std::vector<std::vector<std::string>> layers{
+        {"context"},
         {"log"},
         {"math", "formats", "clock", "script"},
         {"runtime"},

@@ -72,10 +72,7 @@ protected:
         engine::Log::SetConsoleEnabled(true);
     }
     static void Clean() {
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::Layers::ResetDefaults();
         engine::Physics2D::ResetSettings();
         engine::Physics2D::SetAutoSimulation(true);

@@ -33,10 +33,7 @@ protected:
         Clean();
     }
     static void Clean() {
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::DeviceProfile::Reset();
         engine::Log::SetConsoleEnabled(false);
         engine::Log::ResetCounts();

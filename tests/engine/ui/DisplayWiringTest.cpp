@@ -29,11 +29,11 @@ constexpr Vector2 kCentre{540, 960};  // screen pixels, origin bottom-left
 class DisplayWiring : public ui_test::UiTest {
 protected:
     void SetUp() override {
+        UiTest::SetUp();  // the engine afresh, so the folder and clock below come after it
         dir_ = std::filesystem::temp_directory_path() / ("gf-wiring-" + std::to_string(std::random_device{}()));
         Paths::SetDataDir(dir_);
         Clock::UseVirtual("2026-01-02 03:04:05");
         AdsStandIn::Instance().Reset();
-        UiTest::SetUp();
         StandIn::InstallFrameHook();  // the fixture cleared the hook table
         Gui::InjectPointer(-FLT_MAX, -FLT_MAX, false);
         Canvas* canvas = UiFactory::CreateCanvas("C", 0);

@@ -33,10 +33,7 @@ protected:
         engine::DeviceProfile::Reset();
     }
     static void Clean() {
-        engine::Application::Shutdown();
-        engine::FrameHooks::Clear();
-        engine::SceneManager::ClearRegistry();
-        engine::Templates::Clear();
+        engine::Application::Reset();
         engine::Input::SetBlocked(false);
         engine::Input::Reset();
         engine::Pointers::Reset();
