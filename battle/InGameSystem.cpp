@@ -31,7 +31,11 @@ const char* GameLevelStateName(GameLevelState state) {
 }
 
 InGameSystem::InGameSystem()
-    : hooks_(std::make_unique<InGameHooks>()),
+    : UnlockChapter(progress_.UnlockChapter),
+      UnlockLevel(progress_.UnlockLevel),
+      LatestWinChapterLevel(progress_.LatestWinChapterLevel),
+      hooks_(std::make_unique<InGameHooks>()),
+      progress_(nowLevelModel_),
       board_(nowLevelModel_, *this),
       money_(nowLevelModel_, *this, board_, hooks_) {
     gearDragEventPointerId = -1;
@@ -175,60 +179,7 @@ void InGameSystem::ReportGameOver(std::optional<int> context, int levelAbandoned
                                 std::move(loseCause));
 }
 
-// ---- progress queries ----
-
-int InGameSystem::GetNowUnlockLevelValue() const {
-    return IsFinishAllLevel() ? GetNowChapterMaxLevel() : UnlockLevel.Value();
-}
-
-const LevelData* InGameSystem::GetNowLevelData() const {
-    return LevelConfig::Instance().GetData(UnlockChapter.Value(), GetNowUnlockLevelValue(), nowLevelModel_.round);
-}
-
-const LevelLayoutData* InGameSystem::GetNowLevelLayoutData() const {
-    return LevelLayoutConfig::Instance().GetData(UnlockChapter.Value(), GetNowUnlockLevelValue());
-}
-
-int InGameSystem::GetNowLevelRoundMax() const {
-    return LevelConfig::Instance().GetRoundMax(UnlockChapter.Value(), GetNowUnlockLevelValue());
-}
-
-bool InGameSystem::ReachLevelRoundMax() const { return nowLevelModel_.round >= GetNowLevelRoundMax(); }
-
-int InGameSystem::GetNowChapterMaxLevel() const {
-    return LevelConfig::Instance().GetChapterMaxLevel(UnlockChapter.Value());
-}
-
-int InGameSystem::GetMaxChapter() const { return LevelConfig::Instance().GetMaxChapter(); }
-
-bool InGameSystem::IsFinishAllLevel() const {
-    return UnlockChapter.Value() == GetMaxChapter() && UnlockLevel.Value() > GetNowChapterMaxLevel();
-}
-
-int InGameSystem::GetBeyondMaxLevelCount() const { return UnlockLevel.Value() - GetNowChapterMaxLevel(); }
-
-int InGameSystem::GetUnlockLevelMax() const {
-    int total = UnlockLevel.Value();
-    for (int c = 1; c < UnlockChapter.Value(); ++c) total += LevelConfig::Instance().GetChapterMaxLevel(c);
-    return total;
-}
-
-int InGameSystem::GetNowLevelRoundImportantNodeCount() const {
-    int count = 0;
-    for (const LevelData* row : LevelConfig::Instance().GetDatas(UnlockChapter.Value(), GetNowUnlockLevelValue()))
-        if (row->roundType == RoundType::Boss || row->enemyBaseID > 0) ++count;
-    return count;
-}
-
-bool InGameSystem::IsBossRound() const {
-    const LevelData* row = GetNowLevelData();
-    return row && row->roundType == RoundType::Boss;
-}
-
-std::string InGameSystem::GetChapterLevelStr() const {
-    if (IsFinishAllLevel()) return "Max";
-    return engine::StringFormat("{0}_{1}_{2}", UnlockChapter.Value(), UnlockLevel.Value(), nowLevelModel_.round);
-}
+// ---- the base ----
 
 float InGameSystem::GetBaseHP() const {
     return 10.0f + static_cast<float>(App::Instance().GetSystem<TalentSystem>().Model().HealthBuff.Value());

@@ -5,13 +5,14 @@
 //
 // The rules live in one class per concern, each owned here and reached through
 // this façade under the names the battle's callers use:
+//   stored progress and level queries    BattleProgress     (BattleProgress.cpp)
 //   board network and production rates   BattleBoard        (BattleBoard.cpp)
 //   battle money and the board economy   BattleMoney        (BattleMoney.cpp)
 //   rounds and spawning                   InGameSystemRound.cpp
 //   round and level results               InGameSystemResult.cpp
 //   lane targeting                        InGameSystemTargeting.cpp
-// The frame itself (state machine, level begin, analytics bookkeeping and the
-// progress queries) is InGameSystem.cpp; the events are InGameEvents.
+// The frame itself (state machine, level begin, analytics bookkeeping) is
+// InGameSystem.cpp; the events are InGameEvents.
 
 // Items passed in and returned as raw pointers are valid for the call only; the
 // model's lists hold weak handles.
@@ -25,6 +26,7 @@
 
 #include "battle/BattleBoard.h"
 #include "battle/BattleMoney.h"
+#include "battle/BattleProgress.h"
 #include "battle/BattleTypes.h"
 #include "battle/GearConfig.h"
 #include "battle/InGameEvents.h"
@@ -58,17 +60,13 @@ public:
 
     static std::string MakeKey(const std::string& key) { return "InGameSystem_" + key; }
 
-    // ---- stored progress ----
-    // The chapter being played and the level being played within it.
-    PersistenceData<int> UnlockChapter{MakeKey("UnlockChapter"), 1};
-    PersistenceData<int> UnlockLevel{MakeKey("UnlockLevel"), 1};
-    // Level id of the last won level.
-    PersistenceData<std::string> LatestWinChapterLevel{"LatestWinChapterLevel", ""};
-    // How far past the last level's number the stored level may stand (replays).
-    static constexpr int kMaxReplaysPastTheLastLevel = 1000;
-    // Brings a stored chapter and level that the level table cannot play (0, negative,
-    // beyond the table) into its range, with a logged error. Run at Init.
-    void ClampStoredProgress();
+    // ---- stored progress (BattleProgress) ----
+    PersistenceData<int>& UnlockChapter;
+    PersistenceData<int>& UnlockLevel;
+    PersistenceData<std::string>& LatestWinChapterLevel;
+    static constexpr int kMaxReplaysPastTheLastLevel = BattleProgress::kMaxReplaysPastTheLastLevel;
+    // Run at Init.
+    void ClampStoredProgress() { progress_.ClampStoredProgress(); }
 
     GameLevelState GameState = GameLevelState::Null;
     // Pointer id of the touch that drags a gear, -1 when none.
@@ -88,6 +86,8 @@ public:
 
     // The rule classes, one per concern; every operation is also offered here under
     // its own name.
+    BattleProgress& Progress() { return progress_; }
+    const BattleProgress& Progress() const { return progress_; }
     BattleBoard& Board() { return board_; }
     const BattleBoard& Board() const { return board_; }
     BattleMoney& Money() { return money_; }
@@ -110,21 +110,22 @@ public:
     void HandleAppPause(bool pausedStatus);
     void HandleAppQuit() {}
 
-    // ---- queries ----
-    int GetNowUnlockLevelValue() const;
-    const LevelData* GetNowLevelData() const;
-    const LevelLayoutData* GetNowLevelLayoutData() const;
-    int GetNowLevelRoundMax() const;
-    bool ReachLevelRoundMax() const;
-    int GetNowChapterMaxLevel() const;
-    int GetMaxChapter() const;
-    bool IsFinishAllLevel() const;
-    int GetBeyondMaxLevelCount() const;
-    int GetUnlockLevelMax() const;
-    int GetNowLevelRoundImportantNodeCount() const;
-    bool IsBossRound() const;
-    // "{chapter}_{level}_{round}", or "Max" once every level is won.
-    std::string GetChapterLevelStr() const;
+    // ---- progress queries (BattleProgress) ----
+    int GetNowUnlockLevelValue() const { return progress_.GetNowUnlockLevelValue(); }
+    const LevelData* GetNowLevelData() const { return progress_.GetNowLevelData(); }
+    const LevelLayoutData* GetNowLevelLayoutData() const { return progress_.GetNowLevelLayoutData(); }
+    int GetNowLevelRoundMax() const { return progress_.GetNowLevelRoundMax(); }
+    bool ReachLevelRoundMax() const { return progress_.ReachLevelRoundMax(); }
+    int GetNowChapterMaxLevel() const { return progress_.GetNowChapterMaxLevel(); }
+    int GetMaxChapter() const { return progress_.GetMaxChapter(); }
+    bool IsFinishAllLevel() const { return progress_.IsFinishAllLevel(); }
+    int GetBeyondMaxLevelCount() const { return progress_.GetBeyondMaxLevelCount(); }
+    int GetUnlockLevelMax() const { return progress_.GetUnlockLevelMax(); }
+    int GetNowLevelRoundImportantNodeCount() const { return progress_.GetNowLevelRoundImportantNodeCount(); }
+    bool IsBossRound() const { return progress_.IsBossRound(); }
+    std::string GetChapterLevelStr() const { return progress_.GetChapterLevelStr(); }
+
+    // ---- analytics bookkeeping and the base ----
     int GetAttempts(const std::string& levelId) const;
     // 10 plus the talent health buff.
     float GetBaseHP() const;
@@ -265,6 +266,7 @@ private:
     // The model first: the rule classes hold it.
     InGameNowLevelModel nowLevelModel_;
     std::unique_ptr<InGameHooks> hooks_;
+    BattleProgress progress_;
     BattleBoard board_;
     BattleMoney money_;
     int64_t _lastTimeSpentCountStart = 0;  // UTC milliseconds

@@ -104,16 +104,7 @@ void InGameSystem::CheckAfterRoundWin() {
     hooks_->PlaySound(BattleSound::GameWin);
     hooks_->ShowWinDialog(GetNowLevelData());
     // Advance the progress.
-    const int chapterMaxLevel = GetNowChapterMaxLevel();
-    UnlockLevel.SetValue(UnlockLevel.Value() + 1);
-    if (UnlockLevel.Value() > chapterMaxLevel) {
-        UnlockChapter.SetValue(UnlockChapter.Value() + 1);
-        const int maxChapter = GetMaxChapter();
-        if (UnlockChapter.Value() <= maxChapter)
-            UnlockLevel.SetValue(1);
-        else
-            UnlockChapter.SetValue(maxChapter);
-    }
+    progress_.AdvanceAfterLevelWin();
 }
 
 void InGameSystem::HandleAttackPlayerBase() {
