@@ -307,12 +307,7 @@ namespace home_ui {
 
 HomeStrengthenPanel* BuildStrengthenPanel(GameObject* page) {
     auto* panel = page->AddComponent<HomeStrengthenPanel>();
-    engine::ScrollRect* scroll = UiFactory::CreateScrollView("Scroll", page, {0, 0}, {1000, 1000});
-    engine::RectTransform* view = RectOf(scroll);
-    view->SetAnchors({0, 0}, {1, 1});
-    view->SetOffsetMin({kPageInset, kPageInset});
-    view->SetOffsetMax({-kPageInset, -kPageInset});
-    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    engine::ScrollRect* scroll = PageScroll(page, kPageInset);
     panel->scrollRect = scroll;
     GameObject* content = scroll->content()->gameObject();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/HomePopups.h"
@@ -59,6 +60,18 @@ inline engine::GameObject* RedPoint(engine::GameObject* parent, engine::Vector2 
     go->AddComponent<AutoShowPopup>();
     go->SetActive(false);
     return go;
+}
+
+// A page's vertical scroll view over the whole page but for the inset, held
+// inside its content.
+inline engine::ScrollRect* PageScroll(engine::GameObject* page, float inset) {
+    engine::ScrollRect* scroll = engine::UiFactory::CreateScrollView("Scroll", page, {0, 0}, {1000, 1000});
+    engine::RectTransform* view = RectOf(scroll);
+    view->SetAnchors({0, 0}, {1, 1});
+    view->SetOffsetMin({inset, inset});
+    view->SetOffsetMax({-inset, -inset});
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    return scroll;
 }
 
 }  // namespace home_ui

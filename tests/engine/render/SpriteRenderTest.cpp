@@ -159,6 +159,21 @@ TEST_F(SpriteRender, FillAmountClipsFromTheLeftAndTintsAboveOneBrighten) {
     EXPECT_NEAR(half.b, 128, 2);  // half over black
 }
 
+// A UI image brightens the same way: what the first pass clamps at white, a second,
+// additive pass adds.
+TEST_F(SpriteRender, UiImageTintsAboveOneBrightenAndWhiteLeavesThePicture) {
+    MainCamera();
+    Canvas* canvas = UiFactory::CreateCanvas("Hud", 10);
+    Image* image = UiFactory::CreateImage("Icon", canvas->gameObject(), "", {0, 0}, {300, 300});
+    image->SetSprite(Solid({100, 100, 100, 255}));
+    const Color32 plain = At(*Frame(), 540, 960);
+    EXPECT_NEAR(plain.r, 100, 2);
+    image->SetColor({1.5f, 1.5f, 1.5f, 1.5f});
+    const Color32 bright = At(*Frame(), 540, 960);
+    EXPECT_NEAR(bright.r, 150, 2);
+    EXPECT_NEAR(bright.b, 150, 2);
+}
+
 TEST_F(SpriteRender, CameraMapsWorldAndScreenBothWays) {
     GameObject* camObj = MainCamera();
     camObj->transform()->SetPosition({3, -2, -10});
