@@ -6,13 +6,13 @@
 // The rules live in one class per concern, each owned here and reached through
 // this façade under the names the battle's callers use:
 //   stored progress and level queries    BattleProgress     (BattleProgress.cpp)
+//   analytics bookkeeping, pause report  BattleTracking     (BattleTracking.cpp)
 //   board network and production rates   BattleBoard        (BattleBoard.cpp)
 //   battle money and the board economy   BattleMoney        (BattleMoney.cpp)
 //   rounds and spawning                   InGameSystemRound.cpp
 //   round and level results               InGameSystemResult.cpp
 //   lane targeting                        InGameSystemTargeting.cpp
-// The frame itself (state machine, level begin, analytics bookkeeping) is
-// InGameSystem.cpp; the events are InGameEvents.
+// The frame itself (state machine, level begin) is InGameSystem.cpp; the events are InGameEvents.
 
 // Items passed in and returned as raw pointers are valid for the call only; the
 // model's lists hold weak handles.
@@ -27,6 +27,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleMoney.h"
 #include "battle/BattleProgress.h"
+#include "battle/BattleTracking.h"
 #include "battle/BattleTypes.h"
 #include "battle/GearConfig.h"
 #include "battle/InGameEvents.h"
@@ -73,7 +74,7 @@ public:
     int gearDragEventPointerId = -1;
     // Rewards granted by the last result dialog, kept for the home screen.
     std::vector<RewardData> BackHomeReleaseRewards;
-    std::string GameMode;
+    std::string& GameMode;
 
     // The events (onStateChange, onGearRateChange, ...) are the fields of InGameEvents.
 
@@ -88,6 +89,8 @@ public:
     // its own name.
     BattleProgress& Progress() { return progress_; }
     const BattleProgress& Progress() const { return progress_; }
+    BattleTracking& Tracking() { return tracking_; }
+    const BattleTracking& Tracking() const { return tracking_; }
     BattleBoard& Board() { return board_; }
     const BattleBoard& Board() const { return board_; }
     BattleMoney& Money() { return money_; }
@@ -107,8 +110,8 @@ public:
 
     // Once per level, when the battle scene starts, before the board is built.
     void HandleLevelBegin();
-    void HandleAppPause(bool pausedStatus);
-    void HandleAppQuit() {}
+    void HandleAppPause(bool pausedStatus) { tracking_.HandleAppPause(pausedStatus); }
+    void HandleAppQuit() { tracking_.HandleAppQuit(); }
 
     // ---- progress queries (BattleProgress) ----
     int GetNowUnlockLevelValue() const { return progress_.GetNowUnlockLevelValue(); }
@@ -126,7 +129,7 @@ public:
     std::string GetChapterLevelStr() const { return progress_.GetChapterLevelStr(); }
 
     // ---- analytics bookkeeping and the base ----
-    int GetAttempts(const std::string& levelId) const;
+    int GetAttempts(const std::string& levelId) const { return tracking_.GetAttempts(levelId); }
     // 10 plus the talent health buff.
     float GetBaseHP() const;
 
@@ -252,14 +255,6 @@ public:
     ActorBaseItem* FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const;
 
 private:
-    void IncrementAttempts(const std::string& levelId);
-    std::string GetLevelUniqueId(const std::string& levelId) const;
-    void StartCountingTimeSpent();
-    void AccumulateTimeSpent();
-    void ResetAndStartTimeSpent();
-    void ReportGameOver(std::optional<int> context, int levelAbandoned, std::optional<std::string> loseCause);
-    void SubscribeHub();
-    void UnsubscribeHub();
     void SetBannerPlacement(const std::string& placement);
     static std::vector<ActorBaseItem*> LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list);
 
@@ -267,12 +262,7 @@ private:
     InGameNowLevelModel nowLevelModel_;
     std::unique_ptr<InGameHooks> hooks_;
     BattleProgress progress_;
+    BattleTracking tracking_;
     BattleBoard board_;
     BattleMoney money_;
-    int64_t _lastTimeSpentCountStart = 0;  // UTC milliseconds
-    bool _isTimeSpentCounterValid = false;
-    int _timeSpent = 0;
-    bool pauseSkippedForAd_ = false;
-    engine::Subscription pauseSubscription_;
-    engine::Subscription quitSubscription_;
 };

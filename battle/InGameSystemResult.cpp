@@ -79,13 +79,13 @@ void InGameSystem::CheckAfterRoundWin() {
         return;
     }
     const bool last = ReachLevelRoundMax();
-    AccumulateTimeSpent();
+    tracking_.AccumulateTimeSpent();
     const std::string levelId = GetChapterLevelStr();
     if (!last) {
-        ReportGameOver(1, 0, std::nullopt);
+        tracking_.ReportGameOver(1, 0, std::nullopt);
         ++nowLevelModel_.round;
-        IncrementAttempts(GetChapterLevelStr());
-        ResetAndStartTimeSpent();
+        tracking_.IncrementAttempts(GetChapterLevelStr());
+        tracking_.ResetAndStartTimeSpent();
         if (IsBossRound()) {
             HandleGenerateBoss([] { App::Instance().GetSystem<InGameSystem>().ChangeState(GameLevelState::ShowStore); });
         } else {
@@ -93,12 +93,12 @@ void InGameSystem::CheckAfterRoundWin() {
         }
         return;
     }
-    ReportGameOver(1, 0, std::nullopt);
+    tracking_.ReportGameOver(1, 0, std::nullopt);
     // The level's results (the win, its rewards, the progress and what the win sets)
     // land in the store together: a kill at any moment leaves all of them or none.
     Storage::Batch levelResults;
     LatestWinChapterLevel.SetValue(levelId);
-    UnsubscribeHub();
+    tracking_.UnsubscribeHub();
     ChangeState(GameLevelState::Win);
     engine::Log::Warning("游戏胜利");
     hooks_->PlaySound(BattleSound::GameWin);
@@ -149,8 +149,8 @@ bool InGameSystem::CanShowRevive() const { return !nowLevelModel_.hasRevive && G
 
 void InGameSystem::HandleTrackGameOverWin() {
     if (IsBossRound()) return;
-    AccumulateTimeSpent();
-    ReportGameOver(1, 0, std::nullopt);
+    tracking_.AccumulateTimeSpent();
+    tracking_.ReportGameOver(1, 0, std::nullopt);
 }
 
 void InGameSystem::HandleRevive() {
@@ -162,8 +162,8 @@ void InGameSystem::HandleRevive() {
     if (row && row->roundType == RoundType::Normal && row->enemyBaseID <= 0 && !ReachLevelRoundMax())
         ++nowLevelModel_.round;
     if (!IsBossRound()) {
-        IncrementAttempts(GetChapterLevelStr());
-        ResetAndStartTimeSpent();
+        tracking_.IncrementAttempts(GetChapterLevelStr());
+        tracking_.ResetAndStartTimeSpent();
     }
     HandleAddGameMoney(nullptr, nowLevelModel_.remainEnemyIngameMoneyCount + roundWin);
     ChangeState(GameLevelState::ShowStore);
@@ -175,19 +175,19 @@ void InGameSystem::HandleRevive() {
 void InGameSystem::HandleFailBackHome() {
     if (CanShowRevive()) TrackGameOverFail();
     SetBannerPlacement("banner_all");
-    UnsubscribeHub();
+    tracking_.UnsubscribeHub();
     App::Instance().EnterHome();
 }
 
 void InGameSystem::TrackGameOverFail() {
-    AccumulateTimeSpent();
-    ReportGameOver(0, 0, std::string("NO HP"));
+    tracking_.AccumulateTimeSpent();
+    tracking_.ReportGameOver(0, 0, std::string("NO HP"));
 }
 
 void InGameSystem::HandGameBackToHome() {
-    AccumulateTimeSpent();
-    ReportGameOver(std::nullopt, 1, std::nullopt);
-    UnsubscribeHub();
+    tracking_.AccumulateTimeSpent();
+    tracking_.ReportGameOver(std::nullopt, 1, std::nullopt);
+    tracking_.UnsubscribeHub();
 }
 
 void InGameSystem::HandleExitGame() {
