@@ -30,7 +30,8 @@ InGameSystem::InGameSystem()
       progress_(nowLevelModel_),
       tracking_(progress_, GameState, hooks_),
       board_(nowLevelModel_, *this),
-      money_(nowLevelModel_, *this, board_, hooks_) {
+      money_(nowLevelModel_, *this, board_, hooks_),
+      targeting_(nowLevelModel_) {
     gearDragEventPointerId = -1;
 }
 

@@ -11,7 +11,7 @@
 //   battle money and the board economy   BattleMoney        (BattleMoney.cpp)
 //   rounds and spawning                   InGameSystemRound.cpp
 //   round and level results               InGameSystemResult.cpp
-//   lane targeting                        InGameSystemTargeting.cpp
+//   lane targeting                        BattleTargeting    (BattleTargeting.cpp)
 // The frame itself (state machine, level begin) is InGameSystem.cpp; the events are InGameEvents.
 
 // Items passed in and returned as raw pointers are valid for the call only; the
@@ -27,6 +27,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleMoney.h"
 #include "battle/BattleProgress.h"
+#include "battle/BattleTargeting.h"
 #include "battle/BattleTracking.h"
 #include "battle/BattleTypes.h"
 #include "battle/GearConfig.h"
@@ -95,6 +96,8 @@ public:
     const BattleBoard& Board() const { return board_; }
     BattleMoney& Money() { return money_; }
     const BattleMoney& Money() const { return money_; }
+    BattleTargeting& Targeting() { return targeting_; }
+    const BattleTargeting& Targeting() const { return targeting_; }
 
     // What the scene and its dialogs offer the rules; nullptr puts back the default.
     void SetHooks(std::unique_ptr<InGameHooks> hooks);
@@ -244,15 +247,22 @@ public:
     // The kill reward of a dead enemy's row: boss reward for bases and bosses.
     int GetKillRewardValue(const ActorData* enemyRow) const;
 
-    // ---- lane targeting ----
-    bool FindCanAttackTarget(const ActorBaseItem* attackActor, std::vector<ActorBaseItem*>& beAttackedActors) const;
+    // ---- lane targeting (BattleTargeting) ----
+    bool FindCanAttackTarget(const ActorBaseItem* attackActor, std::vector<ActorBaseItem*>& beAttackedActors) const {
+        return targeting_.FindCanAttackTarget(attackActor, beAttackedActors);
+    }
     bool FindCanGroupAttackTargets(ActorType actorType, engine::Vector3 beginPos, float dis,
-                                   std::vector<ActorBaseItem*>& beAttackedActors) const;
+                                   std::vector<ActorBaseItem*>& beAttackedActors) const {
+        return targeting_.FindCanGroupAttackTargets(actorType, beginPos, dis, beAttackedActors);
+    }
     std::vector<ActorBaseItem*> FindActorInWheelAttackRange(bool targetIsEnemy, engine::Vector3 wheelPos,
-                                                            float wheelDis) const;
-    // The grounded enemy nearest to the player's base (NowLevelModel().playerBasePos).
-    ActorBaseItem* FindNearestEnemyToPlayerBase() const;
-    ActorBaseItem* FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const;
+                                                            float wheelDis) const {
+        return targeting_.FindActorInWheelAttackRange(targetIsEnemy, wheelPos, wheelDis);
+    }
+    ActorBaseItem* FindNearestEnemyToPlayerBase() const { return targeting_.FindNearestEnemyToPlayerBase(); }
+    ActorBaseItem* FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const {
+        return targeting_.FindNearestSoliderCanEatFish(fishPos, fishDis);
+    }
 
 private:
     void SetBannerPlacement(const std::string& placement);
@@ -265,4 +275,5 @@ private:
     BattleTracking tracking_;
     BattleBoard board_;
     BattleMoney money_;
+    BattleTargeting targeting_;
 };

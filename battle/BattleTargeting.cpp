@@ -1,4 +1,4 @@
-// InGameSystem: target queries on the lane. Only grounded units are returned and
+// Target queries on the lane. Only grounded units are returned and
 // only horizontal positions count.
 //
 // Every query answers as a walk over the whole list in list order would: the
@@ -6,12 +6,14 @@
 // unit in list order. The lanes (TargetLane) let a query visit only the units
 // near its x; from an x that is not a finite number, or where a unit read at
 // the query stands at one, the query walks the list itself.
+#include "battle/BattleTargeting.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "battle/ActorBaseItem.h"
-#include "battle/InGameSystem.h"
+#include "battle/InGameNowLevelModel.h"
 
 namespace {
 
@@ -157,47 +159,47 @@ TargetLane& LaneOf(const InGameNowLevelModel& level, const List& list) {
 
 }  // namespace
 
-bool InGameSystem::FindCanAttackTarget(const ActorBaseItem* attackActor,
+bool BattleTargeting::FindCanAttackTarget(const ActorBaseItem* attackActor,
                                        std::vector<ActorBaseItem*>& beAttackedActors) const {
     beAttackedActors.clear();
     if (!attackActor || !attackActor->Model() || !attackActor->Model()->Data) return false;
     const ActorBaseModel& attacker = *attackActor->Model();
     const auto& opposed =
-        attacker.actorType == ActorType::Solider ? nowLevelModel_.enemyItems : nowLevelModel_.soliderItems;
+        attacker.actorType == ActorType::Solider ? model_.enemyItems : model_.soliderItems;
     const Query q{attackActor->PositionX(), AheadOf(attacker.actorType), attacker.Data->ATKDis, Limit::NotBeyond};
     if (attacker.OwnShortGroupSkill())
-        FindAll(LaneOf(nowLevelModel_, opposed), opposed, q, OnGround, beAttackedActors);
-    else if (ActorBaseItem* nearest = FindNearest(LaneOf(nowLevelModel_, opposed), opposed, q, OnGround))
+        FindAll(LaneOf(model_, opposed), opposed, q, OnGround, beAttackedActors);
+    else if (ActorBaseItem* nearest = FindNearest(LaneOf(model_, opposed), opposed, q, OnGround))
         beAttackedActors.push_back(nearest);
     return !beAttackedActors.empty();
 }
 
-bool InGameSystem::FindCanGroupAttackTargets(ActorType actorType, engine::Vector3 beginPos, float dis,
+bool BattleTargeting::FindCanGroupAttackTargets(ActorType actorType, engine::Vector3 beginPos, float dis,
                                              std::vector<ActorBaseItem*>& beAttackedActors) const {
     beAttackedActors.clear();
-    const auto& opposed = actorType == ActorType::Solider ? nowLevelModel_.enemyItems : nowLevelModel_.soliderItems;
-    FindAll(LaneOf(nowLevelModel_, opposed), opposed, {beginPos.x, AheadOf(actorType), dis, Limit::Within}, OnGround,
+    const auto& opposed = actorType == ActorType::Solider ? model_.enemyItems : model_.soliderItems;
+    FindAll(LaneOf(model_, opposed), opposed, {beginPos.x, AheadOf(actorType), dis, Limit::Within}, OnGround,
             beAttackedActors);
     return !beAttackedActors.empty();
 }
 
-std::vector<ActorBaseItem*> InGameSystem::FindActorInWheelAttackRange(bool targetIsEnemy, engine::Vector3 wheelPos,
+std::vector<ActorBaseItem*> BattleTargeting::FindActorInWheelAttackRange(bool targetIsEnemy, engine::Vector3 wheelPos,
                                                                       float wheelDis) const {
     std::vector<ActorBaseItem*> out;
-    const auto& list = targetIsEnemy ? nowLevelModel_.enemyItems : nowLevelModel_.soliderItems;
-    FindAll(LaneOf(nowLevelModel_, list), list, {wheelPos.x, Look::Both, wheelDis, Limit::Within}, OnGround, out);
+    const auto& list = targetIsEnemy ? model_.enemyItems : model_.soliderItems;
+    FindAll(LaneOf(model_, list), list, {wheelPos.x, Look::Both, wheelDis, Limit::Within}, OnGround, out);
     return out;
 }
 
-ActorBaseItem* InGameSystem::FindNearestEnemyToPlayerBase() const {
-    const auto& enemies = nowLevelModel_.enemyItems;
-    return FindNearest(LaneOf(nowLevelModel_, enemies), enemies,
-                       {nowLevelModel_.playerBasePos.x, Look::Both, std::numeric_limits<float>::infinity(),
+ActorBaseItem* BattleTargeting::FindNearestEnemyToPlayerBase() const {
+    const auto& enemies = model_.enemyItems;
+    return FindNearest(LaneOf(model_, enemies), enemies,
+                       {model_.playerBasePos.x, Look::Both, std::numeric_limits<float>::infinity(),
                         Limit::NotBeyond},
                        OnGround);
 }
 
-ActorBaseItem* InGameSystem::FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const {
-    const auto& soldiers = nowLevelModel_.soliderItems;
-    return FindNearest(LaneOf(nowLevelModel_, soldiers), soldiers, {fishPos.x, Look::Both, fishDis, Limit::NotBeyond}, Hungry);
+ActorBaseItem* BattleTargeting::FindNearestSoliderCanEatFish(engine::Vector3 fishPos, float fishDis) const {
+    const auto& soldiers = model_.soliderItems;
+    return FindNearest(LaneOf(model_, soldiers), soldiers, {fishPos.x, Look::Both, fishDis, Limit::NotBeyond}, Hungry);
 }
