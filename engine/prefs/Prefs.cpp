@@ -35,6 +35,8 @@ const char* TypeName(int type) {
 struct PrefsState {
     std::recursive_mutex mutex;
     Store store;
+    // The context ends this state at a reset: the connection closes with it.
+    ~PrefsState() { store.Close(); }
 };
 
 PrefsState& State() {
