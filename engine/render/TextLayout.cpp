@@ -335,10 +335,17 @@ TextLayoutResult LayoutAtSize(std::string_view text, const TextSettings& setting
 struct CachedRun {
     TexturePtr texture;
     uint64_t lastUse = 0;
+    size_t bytes = 0;
 };
+
+// A counter that counts up shows every number on its way, and each is a run of its
+// own: the cache is held to a number of runs and to the pixels they take.
+constexpr size_t kMaxCachedRuns = 4096;
+constexpr size_t kMaxCachedRunBytes = size_t{16} << 20;
 
 struct RunCache {
     std::unordered_map<std::string, CachedRun> entries;
+    size_t bytes = 0;
     uint64_t clock = 0;
     std::map<int, std::string> inlineSprites{{0, "coin"}};
 };
@@ -407,8 +414,10 @@ TexturePtr TextLayout::RunTexture(const std::string& text, FontFace face, int si
             SDL_FreeSurface(surface);
         }
     }
-    cache.entries[key] = {tex, cache.clock};
-    if (cache.entries.size() > 4096) TrimCache();
+    const size_t bytes = tex ? size_t(tex->Width()) * size_t(tex->Height()) * 4 : 0;
+    cache.entries[key] = {tex, cache.clock, bytes};
+    cache.bytes += bytes;
+    if (cache.entries.size() > kMaxCachedRuns || cache.bytes > kMaxCachedRunBytes) TrimCache();
     return tex;
 }
 
@@ -420,11 +429,22 @@ void TextLayout::TrimCache() {
     for (auto& [k, v] : cache.entries) uses.push_back(v.lastUse);
     std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
     const uint64_t cut = uses[uses.size() / 2];
-    for (auto it = cache.entries.begin(); it != cache.entries.end();)
-        it = it->second.lastUse < cut ? cache.entries.erase(it) : std::next(it);
+    for (auto it = cache.entries.begin(); it != cache.entries.end();) {
+        if (it->second.lastUse >= cut) {
+            ++it;
+            continue;
+        }
+        cache.bytes -= it->second.bytes;
+        it = cache.entries.erase(it);
+    }
 }
 
-void TextLayout::ClearCache() { Runs().entries.clear(); }
+void TextLayout::ClearCache() {
+    Runs().entries.clear();
+    Runs().bytes = 0;
+}
+
+size_t TextLayout::CachedRunBytes() { return Runs().bytes; }
 
 void TextLayout::Emit(DrawList& list, const TextLayoutResult& layout, const Affine2D& map, Color tint,
                       const ClipRect& clip, float renderScale) {

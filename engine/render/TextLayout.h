@@ -77,7 +77,10 @@ public:
 
     // White glyph image of one run (cached).
     static TexturePtr RunTexture(const std::string& text, FontFace face, int size, bool bold);
+    // Drops the older half of the cached runs; done by itself past 4096 runs or 16 MiB of pixels.
     static void TrimCache();
+    // The pixels of the cached runs, in bytes.
+    static size_t CachedRunBytes();
     // Forgets every cached run (a cold start in benchmarks and tests).
     static void ClearCache();
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "UiTestSupport.h"
@@ -101,6 +102,26 @@ TEST_F(TextFit, BoldTextTakesEachScriptsBoldCutNotAThickenedRegularFace) {
         return sum;
     };
     EXPECT_GT(ink(*bold), ink(*regular));
+}
+
+// A counter counting up draws every number on its way: the cached runs stay within
+// their pixel budget however many numbers a long session shows, and a run still in
+// use keeps its texture.
+TEST_F(TextFit, CachedRunsStayWithinTheirPixelBudget) {
+    TextLayout::ClearCache();
+    const TexturePtr kept = TextLayout::RunTexture("Coins", FontFace::Latin, 96, true);
+    ASSERT_TRUE(kept);
+    size_t most = 0;
+    for (int n = 0; n < 3000; ++n) {
+        TextLayout::RunTexture("Coins", FontFace::Latin, 96, true);  // in use every frame
+        ASSERT_TRUE(TextLayout::RunTexture(std::to_string(100000 + n * 7), FontFace::Latin, 96, true));
+        most = std::max(most, TextLayout::CachedRunBytes());
+    }
+    EXPECT_LE(most, size_t{16} << 20);
+    EXPECT_GT(most, size_t{8} << 20);  // the budget was reached, so it was held to
+    EXPECT_EQ(TextLayout::RunTexture("Coins", FontFace::Latin, 96, true), kept);
+    TextLayout::ClearCache();
+    EXPECT_EQ(TextLayout::CachedRunBytes(), 0u);
 }
 
 TEST_F(TextFit, ContentSizeFitterAndVerticalLayoutFollowTheText) {
