@@ -6,7 +6,8 @@
 // pointing hand, soldiers (blue) and enemies (red) as figures with a
 // mark of their troop type, bases, projectiles, coins, gems, panels and buttons
 // with rounded corners (nine-slice borders), bars, stars, chests, icons; anything
-// else is a framed shape with its name written on it.
+// else is a framed shape with its name written on it. A picture is painted the
+// first time its pixels are read (Texture::Deferred): only what is drawn costs.
 #include <string>
 #include <string_view>
 

@@ -19,24 +19,49 @@ Texture::Texture(int width, int height, std::string name)
     : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), name_(std::move(name)),
       id_(g_nextTextureId++), pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::string name,
+                                           std::function<void(Texture&)> paint) {
+    if (!paint) return std::make_shared<Texture>(width, height, std::move(name));
+    auto tex = std::make_shared<Texture>(0, 0, std::move(name));
+    tex->width_ = width > 0 ? width : 1;
+    tex->height_ = height > 0 ? height : 1;
+    tex->pixels_.clear();
+    tex->pixels_.shrink_to_fit();
+    tex->paint_ = std::move(paint);
+    return tex;
+}
+
+void Texture::Paint() const {
+    // A texture is made non-const and handed out as const: painting it is
+    // filling in what it always stood for.
+    auto& self = const_cast<Texture&>(*this);
+    const std::function<void(Texture&)> paint = std::move(paint_);
+    paint_ = nullptr;
+    self.pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    if (paint) paint(self);
+}
+
 void Texture::MarkChanged() {
     ++version_;
     grey_.reset();
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+    Realize();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
+    Realize();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
 }
 
 void Texture::Fill(Color32 c) {
+    Realize();
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = c.r; pixels_[i + 1] = c.g; pixels_[i + 2] = c.b; pixels_[i + 3] = c.a;
     }
@@ -44,6 +69,7 @@ void Texture::Fill(Color32 c) {
 
 std::shared_ptr<const Texture> Texture::GreyVersion() const {
     if (grey_) return grey_;
+    Realize();
     auto grey = std::make_shared<Texture>(width_, height_, name_ + "#grey");
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         const int l = (pixels_[i] * 77 + pixels_[i + 1] * 150 + pixels_[i + 2] * 29) >> 8;
@@ -86,6 +112,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path) {
 bool Texture::SavePng(const std::filesystem::path& path) const {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    Realize();
     if (!stbi_write_png(path.string().c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
         Log::Error("[Render] cannot write PNG " + path.string());
         return false;

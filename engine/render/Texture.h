@@ -4,6 +4,7 @@
 // the SDL back end uploads each one once per version.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ public:
     Texture(int width, int height, std::string name = {});
     virtual ~Texture() = default;
 
+    // A texture whose pixels `paint` draws the first time any of them is read or
+    // written (until then it holds none): pictures made in code that may never be
+    // drawn cost nothing but their size.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::string name,
+                                             std::function<void(Texture&)> paint);
+
     // PNG (or any format SDL_image reads); null with a logged error when unreadable.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& path);
     // Copies any SDL surface (converted to RGBA8).
@@ -32,8 +39,14 @@ public:
     uint64_t Version() const { return version_; }
     void MarkChanged();
 
-    uint8_t* Data() { return pixels_.data(); }
-    const uint8_t* Data() const { return pixels_.data(); }
+    uint8_t* Data() {
+        Realize();
+        return pixels_.data();
+    }
+    const uint8_t* Data() const {
+        Realize();
+        return pixels_.data();
+    }
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
     void Fill(Color32 c);
@@ -44,11 +57,18 @@ public:
     bool SavePng(const std::filesystem::path& path) const;
 
 private:
+    // Paints a deferred texture now (once).
+    void Realize() const {
+        if (paint_) Paint();
+    }
+    void Paint() const;
+
     int width_, height_;
     std::string name_;
     uint64_t id_;
     uint64_t version_ = 1;
     std::vector<uint8_t> pixels_;
+    mutable std::function<void(Texture&)> paint_;  // set while a deferred texture is unpainted
     mutable std::shared_ptr<const Texture> grey_;
 };
 
