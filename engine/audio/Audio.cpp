@@ -147,8 +147,6 @@ void Audio::SetApplicationPaused(bool paused) {
         }
 }
 
-bool Audio::IsApplicationPaused() { return S().appPaused; }
-
 void Audio::Reset() {
     AudioState& s = S();
     if (s.backend)

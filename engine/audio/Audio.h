@@ -58,7 +58,6 @@ public:
     // While the application is paused the mixer holds every voice (a frame
     // hook follows Application::IsPaused()); voice states do not change.
     static void SetApplicationPaused(bool paused);
-    static bool IsApplicationPaused();
     // Stops every voice, forgets the back end and the record (tests, shutdown).
     static void Reset();
 

@@ -180,8 +180,6 @@ double Calendar::DaysBetween(const DateTime& a, const DateTime& b) {
 
 DateTime Calendar::AddDays(const DateTime& dt, int64_t days) { return FromEpochMs(ToEpochMs(dt) + days * kMsPerDay); }
 
-DateTime Calendar::AddSeconds(const DateTime& dt, int64_t seconds) { return FromEpochMs(ToEpochMs(dt) + seconds * 1000); }
-
 DateTime Calendar::AddMonths(const DateTime& dt, int64_t months) {
     const int64_t total = static_cast<int64_t>(dt.year) * 12 + (dt.month - 1) + months;
     DateTime out = dt;

@@ -66,7 +66,6 @@ public:
     // Wall-clock difference b - a in days, fractional (a DST change does not shift it).
     static double DaysBetween(const DateTime& a, const DateTime& b);
     static DateTime AddDays(const DateTime& dt, int64_t days);
-    static DateTime AddSeconds(const DateTime& dt, int64_t seconds);
     // Adds months; the day is clamped to the target month's length (Jan 31 + 1 -> Feb 28/29).
     static DateTime AddMonths(const DateTime& dt, int64_t months);
 

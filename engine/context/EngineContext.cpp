@@ -48,10 +48,4 @@ void EngineContext::Reset() {
     for (auto it = ended.rbegin(); it != ended.rend(); ++it) it->first->destroy(it->second);
 }
 
-size_t EngineContext::LiveStateCount() {
-    Context& c = C();
-    std::lock_guard lock(c.mutex);
-    return c.made.size();
-}
-
 }  // namespace engine

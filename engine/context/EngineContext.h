@@ -48,7 +48,6 @@ public:
     // engine.
     static void Reset();
     // How many states live now (kept ones included).
-    static size_t LiveStateCount();
 };
 
 }  // namespace engine

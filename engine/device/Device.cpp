@@ -86,12 +86,6 @@ std::string Device::Identifier() {
     return s.identifier;
 }
 
-void Device::SetIdentifier(std::string identifier) {
-    DeviceState& s = State();
-    std::lock_guard lock(s.mutex);
-    s.identifier = std::move(identifier);
-}
-
 std::string Device::PlatformName() {
     {
         DeviceState& s = State();

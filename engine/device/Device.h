@@ -21,7 +21,6 @@ public:
     static std::string AppVersion();   // GEARFRONT_VERSION
     static std::string ProductName();  // "Gearfront"
     static std::string Identifier();   // "com.gearfront.game" unless set
-    static void SetIdentifier(std::string identifier);
     // The host platform ("Linux", ...); tests may pretend another one. Empty = host.
     static std::string PlatformName();
     static void SetPlatformName(std::string name);

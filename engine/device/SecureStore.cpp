@@ -204,11 +204,6 @@ void SecureStore::SetDirectory(const std::filesystem::path& dir) {
     State().values.reset();
 }
 
-std::filesystem::path SecureStore::Directory() {
-    std::lock_guard lock(State().mutex);
-    return Dir(State());
-}
-
 void SecureStore::SetKey(const std::vector<uint8_t>& key) {
     std::lock_guard lock(State().mutex);
     if (!key.empty() && key.size() != kKeyLen) {

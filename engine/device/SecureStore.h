@@ -16,7 +16,6 @@ class SecureStore {
 public:
     // Folder of secrets.bin and secrets.key; default DATA_DIR/secure.
     static void SetDirectory(const std::filesystem::path& dir);
-    static std::filesystem::path Directory();
     // A run-time key (32 bytes) instead of the key file; empty = key file.
     static void SetKey(const std::vector<uint8_t>& key);
 

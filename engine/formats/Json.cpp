@@ -24,10 +24,6 @@ std::string JsonWrite(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string JsonWritePretty(const Json& value, int indent) {
-    return value.dump(std::max(indent, 0), ' ', false, Json::error_handler_t::replace);
-}
-
 namespace {
 
 bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

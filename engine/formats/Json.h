@@ -21,7 +21,6 @@ using Json = nlohmann::ordered_json;
 Result<Json> JsonParse(std::string_view text);
 // Compact text ({"a":1,"b":[true]}); invalid UTF-8 in strings is replaced, never thrown.
 std::string JsonWrite(const Json& value);
-std::string JsonWritePretty(const Json& value, int indent = 2);
 
 // Member `key` of an object as T, or `fallback` when absent, null or of another type
 // (integers are range-checked; a float field accepts any number).

@@ -75,7 +75,6 @@ bool InRanges(char32_t c, const unicode_tables::CodeRange* ranges, std::size_t c
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 locale_t CLocale() {
@@ -319,16 +318,6 @@ bool IsPunctuation(char32_t c) {
 }
 bool IsLetterOrDigit(char32_t c) { return IsLetter(c) || IsDigit(c); }
 
-bool IsWhiteSpace(char32_t c) {
-    switch (c) {
-        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
-        case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
 bool IsCjk(char32_t c) { return c >= 0x4E00 && c <= 0x9FBB; }
 
 bool ContainsCjk(std::string_view utf8) {
@@ -343,12 +332,6 @@ bool ContainsCjk(std::string_view utf8) {
 std::string ToLowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = LowerAscii(c);
-    return out;
-}
-
-std::string ToUpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = UpperAscii(c);
     return out;
 }
 

@@ -54,7 +54,6 @@ bool IsLetter(char32_t c);       // general categories Lu Ll Lt Lm Lo
 bool IsDigit(char32_t c);        // Nd (every script's decimal digits)
 bool IsPunctuation(char32_t c);  // Pc Pd Ps Pe Pi Pf Po (not symbols such as '$' or '+')
 bool IsLetterOrDigit(char32_t c);
-bool IsWhiteSpace(char32_t c);
 // CJK unified ideographs U+4E00..U+9FBB.
 bool IsCjk(char32_t c);
 // True when any code point of the UTF-8 text is in the CJK range.
@@ -62,7 +61,6 @@ bool ContainsCjk(std::string_view utf8);
 
 // ---- Case and comparison ------------------------------------------------------------------
 std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
 // Byte-wise comparison: <0, 0, >0.
 int CompareOrdinal(std::string_view a, std::string_view b);
 // Byte-wise with ASCII letters folded; other bytes compare as they are.

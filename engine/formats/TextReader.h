@@ -21,7 +21,6 @@ public:
     bool AtEnd() const { return pos_ >= data_.size(); }
     std::size_t Position() const { return pos_; }
     std::size_t Remaining() const { return data_.size() - pos_; }
-    void Seek(std::size_t position) { pos_ = position < data_.size() ? position : data_.size(); }
 
 private:
     std::string_view data_;

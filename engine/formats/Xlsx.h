@@ -59,7 +59,6 @@ public:
     // nullptr when out of range / not found.
     const XlsxSheet* Sheet(int index) const;
     const XlsxSheet* Sheet(std::string_view name) const;
-    const std::vector<std::string>& SharedStrings() const { return sharedStrings_; }
 
     // Writes a number the way cells show it: 15 significant digits, plain decimals.
     static std::string NumberText(std::string_view storedValue);

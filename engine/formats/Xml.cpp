@@ -32,15 +32,6 @@ std::optional<std::string> XmlElement::FindAttribute(std::string_view name) cons
     return std::string(a.value());
 }
 
-bool XmlElement::HasAttribute(std::string_view name) const { return FindAttribute(name).has_value(); }
-
-std::vector<std::pair<std::string, std::string>> XmlElement::Attributes() const {
-    std::vector<std::pair<std::string, std::string>> out;
-    if (!node_) return out;
-    for (pugi::xml_attribute a : node_.attributes()) out.emplace_back(a.name(), a.value());
-    return out;
-}
-
 std::vector<XmlElement> XmlElement::Children() const {
     std::vector<XmlElement> out;
     if (!node_) return out;

@@ -33,15 +33,12 @@ public:
     // Attribute value, or "" / fallback when absent.
     std::string Attribute(std::string_view name, std::string_view fallback = {}) const;
     std::optional<std::string> FindAttribute(std::string_view name) const;
-    bool HasAttribute(std::string_view name) const;
-    std::vector<std::pair<std::string, std::string>> Attributes() const;
     // Child elements in document order (all, or those with the given name).
     std::vector<XmlElement> Children() const;
     std::vector<XmlElement> Children(std::string_view name) const;
     XmlElement Child(std::string_view name) const;  // first with that name, or null
     XmlElement Parent() const;
 
-    pugi::xml_node Node() const { return node_; }
 
 private:
     pugi::xml_node node_;

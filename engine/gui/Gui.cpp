@@ -182,10 +182,6 @@ bool Gui::WantsPointer() {
     return State().context && ImGui::GetIO().WantCaptureMouse;
 }
 
-bool Gui::WantsKeyboard() {
-    return State().context && ImGui::GetIO().WantCaptureKeyboard;
-}
-
 int Gui::AddDrawer(std::function<void()> drawer) {
     Init();
     GuiState& s = State();

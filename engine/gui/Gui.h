@@ -44,7 +44,6 @@ public:
     static bool ProcessEvent(const SDL_Event& event);
 
     static bool WantsPointer();
-    static bool WantsKeyboard();
 
     // GUI passes, run in registration order inside each frame.
     static int AddDrawer(std::function<void()> drawer);

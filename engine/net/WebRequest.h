@@ -94,7 +94,6 @@ public:
     engine::Result<Json> DownloadedJson() const { return JsonParse(DownloadedText()); }
     // Response header by case-insensitive name ("" when absent; last value wins).
     std::string GetResponseHeader(std::string_view name) const;
-    const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const { return responseHeaders_; }
     Completion Completed() const { return completion_; }
 
     // ---- the request pool ------------------------------------------------------------------

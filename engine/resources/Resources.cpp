@@ -158,15 +158,6 @@ std::optional<nlohmann::ordered_json> Resources::LoadTable(std::string_view shor
 
 std::optional<std::string> Resources::RequireText(std::string_view path) { return Required(LoadText(path), path); }
 
-std::optional<std::vector<uint8_t>> Resources::RequireBytes(std::string_view path) { return Required(LoadBytes(path), path); }
-
-std::optional<nlohmann::ordered_json> Resources::RequireJson(std::string_view path) {
-    // A file that exists but fails to parse has already logged its own line.
-    const bool present = IsSafePath(path) && Resolve(path, JsonExtensions()).has_value();
-    auto json = LoadJson(path);
-    return present ? json : Required(std::move(json), path);
-}
-
 std::optional<nlohmann::ordered_json> Resources::RequireTable(std::string_view shortTypeName) {
     const std::string path = TablePath(shortTypeName);
     const bool present = IsSafePath(path) && Resolve(path, {".json"}).has_value();
@@ -177,12 +168,6 @@ std::optional<nlohmann::ordered_json> Resources::RequireTable(std::string_view s
 std::shared_ptr<ResourceRequest<std::string>> Resources::LoadTextAsync(std::string_view path) {
     std::string p(path);
     return std::make_shared<ResourceRequest<std::string>>(std::async(std::launch::async, [p] { return LoadText(p); }).share());
-}
-
-std::shared_ptr<ResourceRequest<std::vector<uint8_t>>> Resources::LoadBytesAsync(std::string_view path) {
-    std::string p(path);
-    return std::make_shared<ResourceRequest<std::vector<uint8_t>>>(
-        std::async(std::launch::async, [p] { return LoadBytes(p); }).share());
 }
 
 std::shared_ptr<ResourceRequest<nlohmann::ordered_json>> Resources::LoadJsonAsync(std::string_view path) {

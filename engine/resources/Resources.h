@@ -54,12 +54,9 @@ public:
     static std::optional<nlohmann::ordered_json> LoadTable(std::string_view shortTypeName);
 
     static std::optional<std::string> RequireText(std::string_view path);
-    static std::optional<std::vector<uint8_t>> RequireBytes(std::string_view path);
-    static std::optional<nlohmann::ordered_json> RequireJson(std::string_view path);
     static std::optional<nlohmann::ordered_json> RequireTable(std::string_view shortTypeName);
 
     static std::shared_ptr<ResourceRequest<std::string>> LoadTextAsync(std::string_view path);
-    static std::shared_ptr<ResourceRequest<std::vector<uint8_t>>> LoadBytesAsync(std::string_view path);
     static std::shared_ptr<ResourceRequest<nlohmann::ordered_json>> LoadJsonAsync(std::string_view path);
 
     // Loaded files are cached per path until cleared (or the resources folder changes).

@@ -240,7 +240,6 @@ void Application::ReturnFromBackground() {
 }
 
 void Application::SetTargetFrameRate(int fps) { A().targetFps = fps > 0 ? fps : 60; }
-int Application::TargetFrameRate() { return A().targetFps; }
 FrameStep Application::CurrentStep() { return A().step; }
 bool Application::InFrame() { return A().inFrame; }
 

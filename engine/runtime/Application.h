@@ -69,7 +69,6 @@ public:
     static void ReturnFromBackground();
 
     static void SetTargetFrameRate(int fps);
-    static int TargetFrameRate();
     static FrameStep CurrentStep();
     static bool InFrame();
 

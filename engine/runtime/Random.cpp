@@ -52,13 +52,6 @@ Vector3 Random::InsideUnitSphere() {
     }
 }
 
-Vector2 Random::InsideUnitCircle() {
-    for (;;) {
-        Vector2 v{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (v.sqrMagnitude() <= 1.0f) return v;
-    }
-}
-
 Quaternion Random::Rotation() {
     // Uniform random unit quaternion (Shoemake).
     const float u1 = Value(), u2 = Value() * 6.2831853f, u3 = Value() * 6.2831853f;

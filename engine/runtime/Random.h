@@ -18,7 +18,6 @@ public:
     static float Range(float minInclusive, float maxInclusive);    // [a, b]
     static float Value();                                          // [0, 1]
     static Vector3 InsideUnitSphere();
-    static Vector2 InsideUnitCircle();
     static Quaternion Rotation();
 };
 

@@ -78,8 +78,6 @@ private:
     detail::ControlPtr ctl_;
 };
 
-template <class T>
-Handle<T> MakeHandle(T* p) { return Handle<T>(p); }
 
 }  // namespace engine
 

@@ -55,12 +55,6 @@ void Layers::ResetDefaults() {
     SetNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"});
 }
 
-void Tags::SetTags(const std::vector<std::string>& tags) {
-    auto& t = TagList();
-    t = {"Untagged"};
-    for (auto& s : tags)
-        if (!Exists(s)) t.push_back(s);
-}
 void Tags::Add(std::string tag) {
     if (!Exists(tag)) TagList().push_back(std::move(tag));
 }

@@ -23,7 +23,6 @@ public:
 
 class Tags {
 public:
-    static void SetTags(const std::vector<std::string>& tags);
     static void Add(std::string tag);
     static bool Exists(std::string_view tag);
     static const std::vector<std::string>& All();

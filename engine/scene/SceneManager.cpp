@@ -114,8 +114,6 @@ void SceneManager::ProcessPendingLoad() {
     }
 }
 
-bool SceneManager::IsLoadPending() { return M().pending.has_value(); }
-
 std::string SceneManager::ActiveSceneName() { return SceneGraph::ActiveScene()->name(); }
 Scene* SceneManager::ActiveScene() { return SceneGraph::ActiveScene(); }
 Scene* SceneManager::DontDestroyOnLoadScene() { return SceneGraph::DdolScene(); }

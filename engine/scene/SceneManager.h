@@ -51,7 +51,6 @@ public:
 
     static std::string ActiveSceneName();
     static Scene* ActiveScene();
-    static bool IsLoadPending();
 
     // Keeps a root object across loads (on a child: its root, with a warning).
     static void DontDestroyOnLoad(GameObject* object);

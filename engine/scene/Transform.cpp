@@ -114,23 +114,6 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf) {
         SetPosition(position() + delta);
 }
 
-void Transform::SetForward(Vector3 direction) {
-    const Vector3 d = direction.normalized();
-    if (d.sqrMagnitude() < 1e-8f) return;
-    const Vector3 f = Vector3::forward();
-    const float dot = Vector3::Dot(f, d);
-    if (dot > 0.999999f) {
-        SetRotation({});
-        return;
-    }
-    if (dot < -0.999999f) {
-        SetRotation(Quaternion::AngleAxis(180, Vector3::up()));
-        return;
-    }
-    const Vector3 axis = Vector3::Cross(f, d);
-    SetRotation(Quaternion::AngleAxis(std::acos(dot) * kRad2Deg, axis));
-}
-
 Transform* Transform::parent() const {
     GameObject* o = gameObject();
     return o && o->parent() ? o->parent()->transform() : nullptr;

@@ -28,7 +28,6 @@ class Transform : public Component {
     void SetLocalScale(Vector3 s);
     void SetLocalScaleX(float v) { auto s = localScale_; s.x = v; SetLocalScale(s); }
     void SetLocalScaleY(float v) { auto s = localScale_; s.y = v; SetLocalScale(s); }
-    void SetLocalScaleZ(float v) { auto s = localScale_; s.z = v; SetLocalScale(s); }
     // Position 0, rotation identity, scale 1.
     void ResetLocal();
 
@@ -53,15 +52,12 @@ class Transform : public Component {
     void Translate(Vector3 delta, bool relativeToSelf = true);
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
-    void SetForward(Vector3 direction);
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-    Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
-    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
 

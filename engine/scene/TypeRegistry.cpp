@@ -30,14 +30,6 @@ const TypeInfo& TypeRegistry::Register(std::string_view fullName) {
     return r.types.back();
 }
 
-const TypeInfo* TypeRegistry::FindByFullName(std::string_view fullName) {
-    auto& r = R();
-    std::lock_guard lock(r.mutex);
-    for (auto& t : r.types)
-        if (t.fullName == fullName) return &t;
-    return nullptr;
-}
-
 const TypeInfo* TypeRegistry::FindByShortName(std::string_view shortName) {
     auto& r = R();
     std::lock_guard lock(r.mutex);

@@ -20,7 +20,6 @@ class TypeRegistry {
 public:
     // Registers (or returns the already registered) info for a full name.
     static const TypeInfo& Register(std::string_view fullName);
-    static const TypeInfo* FindByFullName(std::string_view fullName);
     static const TypeInfo* FindByShortName(std::string_view shortName);
     static std::vector<const TypeInfo*> All();
 };

@@ -113,7 +113,6 @@ public:
     // --- synchronous
     bool IsSignedIn() const { return !sessionAccount_.empty(); }
     void ForgetAllCredentials();
-    const std::string& SignedInAccountId() const { return sessionAccount_; }
 
     // --- asynchronous
     void LoginWithCustomId(const std::string& customId, bool createAccount, AccountCallback<LoginResult> ok,
@@ -147,7 +146,6 @@ public:
     void InjectError(const std::string& call, AccountError error, int times = 1);
     // Extra seconds before a call's completion (negative: the default).
     void SetDelay(const std::string& call, double seconds);
-    void SetDefaultDelay(double seconds) { defaultDelay_ = seconds; }
     // E-mail addresses whose recovery mails are refused as bounced before.
     void AddDenyListedEmail(const std::string& email);
     // A player with a display name and one statistic value (leaderboards).

@@ -159,10 +159,6 @@ void AdsStandIn::SetNextOutcome(AdOutcomeKind kind) {
     outcomes_.push_back(o);
 }
 
-void AdsStandIn::ClearOutcomes() {
-    outcomes_.clear();
-}
-
 void AdsStandIn::SetDefaultRevenue(double usd, const std::string& precision) {
     revenue_ = usd;
     precision_ = precision;

@@ -148,13 +148,11 @@ public:
     // the next show, of any format.
     bool SetNextOutcome(const std::string& command);
     void SetNextOutcome(AdOutcomeKind kind);
-    void ClearOutcomes();
     // Reads DATA_DIR/stand-ins/ads.json (missing file: defaults; a broken one
     // logs an error and keeps the defaults).
     void LoadSettings();
 
     void SetDefaultFillDelay(double seconds) { fillDelay_ = seconds; }
-    void SetDefaultNetwork(const std::string& network) { network_ = network; }
     void SetDefaultRevenue(double usd, const std::string& precision = "estimated");
     void SetReward(const std::string& label, int amount) { rewardLabel_ = label; rewardAmount_ = amount; }
     // How long a full-screen ad stays up before it closes by itself; negative

@@ -38,7 +38,6 @@ public:
     void SetDependencyStatus(DependencyStatus status);
 
     void SetAnalyticsCollectionEnabled(bool enabled);
-    bool IsCollectionEnabled() const { return collectionEnabled_; }
     void SetLogLevel(AnalyticsLogLevel level);
     // The default app instance; true once the dependency check said available.
     bool DefaultApp() const { return available_; }
@@ -51,9 +50,6 @@ public:
     void SetCrashReporterUserId(const std::string& id);
     void LogScreenView(const std::string& screenName, const std::string& screenClass);
     void CrashLog(const std::string& message);
-
-    // While collection is disabled nothing is recorded (the back end drops it).
-    int RecordedCount() const { return recorded_; }
 
     // Back to a fresh stand-in (tests).
     void Reset();

@@ -150,10 +150,6 @@ void RemoteConfigStandIn::QueueFetchOutcome(FetchOutcome outcome) {
     outcomes_.push_back(outcome);
 }
 
-void RemoteConfigStandIn::SetDefaultFetchOutcome(FetchOutcome outcome) {
-    defaultOutcome_ = outcome;
-}
-
 FetchOutcome RemoteConfigStandIn::NextOutcome() {
     if (outcomes_.empty()) return defaultOutcome_;
     const FetchOutcome o = outcomes_.front();

@@ -79,7 +79,6 @@ public:
     // Next fetch outcomes, in order; when none is queued, the default outcome
     // (success unless changed) applies.
     void QueueFetchOutcome(FetchOutcome outcome);
-    void SetDefaultFetchOutcome(FetchOutcome outcome);
 
     // Forgets everything held in memory (not the files): the state of a new run.
     void Reset();

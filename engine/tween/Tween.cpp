@@ -111,10 +111,6 @@ template <class Self>
 void TweenOptions<Self>::Play() {
     if (auto* c = core(); c && !c->nested) c->playing = true;
 }
-template <class Self>
-void TweenOptions<Self>::TogglePause() {
-    if (auto* c = core(); c && !c->nested) c->playing = !c->playing;
-}
 
 template <class Self>
 void TweenOptions<Self>::Kill(bool complete) {
@@ -137,11 +133,6 @@ template <class Self>
 bool TweenOptions<Self>::IsPlaying() const {
     auto* c = core();
     return c && c->playing && !c->completed() && !c->TargetGone();
-}
-template <class Self>
-bool TweenOptions<Self>::IsComplete() const {
-    auto* c = core();
-    return c && c->completed();
 }
 template <class Self>
 float TweenOptions<Self>::Duration(bool includeLoops) const {

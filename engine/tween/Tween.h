@@ -35,7 +35,6 @@ public:
     Self& SetRelative(bool relative = true);
     // Runs on unscaled time (keeps moving at time scale 0).
     Self& SetUpdate(bool ignoreTimeScale);
-    Self& SetUnscaled(bool unscaled = true) { return SetUpdate(unscaled); }
     // Ties the tween's life to an object: killed silently with it.
     Self& SetTarget(const Object* target);
     Self& SetLink(const GameObject* object);
@@ -49,14 +48,12 @@ public:
     // ---- control ----
     void Pause();
     void Play();
-    void TogglePause();
     // complete=false drops the completion; complete=true jumps to the end and
     // runs on-complete first. on-kill runs either way.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
     bool IsActive() const;   // exists: not completed, not killed
     bool IsPlaying() const;  // active and not paused
-    bool IsComplete() const;
     float Duration(bool includeLoops = true) const;
     float Elapsed() const;
     // Done once the tween completed or was killed (silently or not).

@@ -62,9 +62,6 @@ public:
     void SetStateTint(Color c) { stateTint_ = c; }
     Color stateTint() const { return stateTint_; }
 
-    // Kept for callers that mark graphics for rebuild; drawing is immediate here.
-    void SetAllDirty() {}
-    void SetVerticesDirty() {}
 
 private:
     Color color_ = Color::White();

@@ -186,11 +186,6 @@ void RawImage::DrawContent(DrawList& list, const GraphicDraw& d) {
 
 void RaycastGraphic::SetHole(RectTransform* hole) { hole_ = hole; }
 
-void RaycastGraphic::ClearHole() {
-    hole_.Reset();
-    holeRect_ = {};
-}
-
 bool RaycastGraphic::Raycast(Vector2 sp) const {
     if (!Graphic::Raycast(sp)) return false;
     if (RectTransform* h = hole_.get()) {

@@ -68,8 +68,6 @@ public:
     // The hole follows this rect transform's on-screen rectangle.
     void SetHole(class RectTransform* hole);
     // Or a fixed hole in screen pixels (origin bottom-left); empty = none.
-    void SetHoleScreenRect(Rect r) { holeRect_ = r; }
-    void ClearHole();
     bool Raycast(Vector2 screenPoint) const override;
     void DrawContent(DrawList&, const GraphicDraw&) override {}
 

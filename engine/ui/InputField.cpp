@@ -24,21 +24,9 @@ void InputField::SetText(std::string value) {
     onValueChanged.Invoke(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string value) {
-    text_ = std::move(value);
-    ForceLabelUpdate();
-}
-
 void InputField::SetContentType(ContentType t) {
     contentType_ = t;
     inputType_ = t == ContentType::Password ? InputType::Password : InputType::Standard;
-    ForceLabelUpdate();
-}
-
-void InputField::SetInputType(InputType t) {
-    inputType_ = t;
-    if (t == InputType::Standard && contentType_ == ContentType::Password) contentType_ = ContentType::Standard;
-    if (t == InputType::Password && contentType_ == ContentType::Standard) contentType_ = ContentType::Password;
     ForceLabelUpdate();
 }
 
@@ -100,11 +88,6 @@ void InputField::ActivateInputField() {
     Pointers::SetSelectedGameObject(gameObject());
     Display::StartTextInput();
     ForceLabelUpdate();
-}
-
-void InputField::DeactivateInputField() {
-    if (!focused_) return;
-    EndEdit();
 }
 
 void InputField::EndEdit() {

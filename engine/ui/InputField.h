@@ -19,12 +19,10 @@ public:
 
     const std::string& text() const { return text_; }
     virtual void SetText(std::string value);
-    void SetTextWithoutNotify(std::string value);
 
     ContentType contentType() const { return contentType_; }
     void SetContentType(ContentType t);
     InputType inputType() const { return inputType_; }
-    void SetInputType(InputType t);
     int characterLimit = 0;  // 0 = none
     char asteriskChar = '*';
 
@@ -39,7 +37,6 @@ public:
 
     bool isFocused() const { return focused_; }
     void ActivateInputField();
-    void DeactivateInputField();
     // Refreshes the label (after a content type change).
     void ForceLabelUpdate();
 

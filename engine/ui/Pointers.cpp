@@ -201,7 +201,6 @@ float Pointers::ReferenceScale() {
 }
 
 void Pointers::SetWorldHandler(WorldHandler handler) { WorldPicking::SetHandler(std::move(handler)); }
-bool Pointers::HasWorldHandler() { return WorldPicking::HasHandler(); }
 
 void Pointers::Install() {
     PointerState& s = S();
@@ -263,15 +262,6 @@ void ForEachHit(Vector2 p, Hit&& hit) {
 
 }  // namespace
 
-std::vector<GameObject*> Pointers::RaycastAll(Vector2 p) {
-    std::vector<GameObject*> out;
-    ForEachHit(p, [&](Graphic* g) {
-        out.push_back(g->gameObject());
-        return false;
-    });
-    return out;
-}
-
 GameObject* Pointers::RaycastUI(Vector2 p, Graphic** graphic) {
     Graphic* found = nullptr;
     ForEachHit(p, [&](Graphic* g) {
@@ -280,13 +270,6 @@ GameObject* Pointers::RaycastUI(Vector2 p, Graphic** graphic) {
     });
     if (graphic) *graphic = found;
     return found ? found->gameObject() : nullptr;
-}
-
-bool Pointers::IsPointerOverUI(int pointerId) {
-    auto it = S().active.find(pointerId);
-    if (it != S().active.end()) return !it->second.data.fromWorld && it->second.data.rawPointerPress.get() != nullptr;
-    Canvas::UpdateAllRoots();
-    return RaycastUI(Input::mousePosition()) != nullptr;
 }
 
 void Pointers::SetEnabled(bool enabled) {
@@ -309,7 +292,6 @@ bool Pointers::IsDragging(int id) {
     auto it = S().active.find(id);
     return it != S().active.end() && it->second.data.dragging;
 }
-int Pointers::ActivePointerCount() { return static_cast<int>(S().active.size()); }
 
 void Pointers::CancelAll() {
     std::vector<int> ids;

@@ -27,7 +27,6 @@ public:
     // The world handler (engine/scene/WorldPicking).
     using WorldHandler = WorldPicking::Handler;
     static void SetWorldHandler(WorldHandler handler);
-    static bool HasWorldHandler();
 
     // Registers the Pointer frame hook and the deactivation listener (idempotent).
     static void Install();
@@ -38,8 +37,6 @@ public:
     // Topmost UI object under a screen point (the graphic's object), or null.
     static GameObject* RaycastUI(Vector2 screenPoint, Graphic** graphic = nullptr);
     // Every raycast target under the point, topmost first.
-    static std::vector<GameObject*> RaycastAll(Vector2 screenPoint);
-    static bool IsPointerOverUI(int pointerId = 0);
 
     static void SetEnabled(bool enabled);  // the event system switch
     static bool IsEnabled();
@@ -52,7 +49,6 @@ public:
 
     static bool IsPressed(int pointerId);
     static bool IsDragging(int pointerId);
-    static int ActivePointerCount();
     // Ends every drag (cancelled) and forgets every press.
     static void CancelAll();
     static void Reset();

@@ -87,13 +87,6 @@ void RectTransform::OnTransformChanged() {
     anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    SyncParent();
-    anchorMin_ = v;
-    PlaceSelf();
-    PlaceChildren();
-}
-
 void RectTransform::SetAnchorMax(Vector2 v) {
     SyncParent();
     anchorMax_ = v;

@@ -34,7 +34,6 @@ public:
     Vector3 anchoredPosition3D() const;
     Vector2 sizeDelta() const { return sizeDelta_; }
 
-    void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);
     // Keeps the rect where it is (changes the anchored position to compensate).

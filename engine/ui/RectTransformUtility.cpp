@@ -50,15 +50,6 @@ bool RectTransformUtility::ScreenPointToLocal(const RectTransform* rect, Vector2
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 sp, const Camera* camera) {
-    Vector2 local;
-    if (!rect) return false;
-    const bool ok = camera ? ScreenPointToLocalPointInRectangle(rect, sp, camera, local) : ScreenPointToLocal(rect, sp, local);
-    if (!ok) return false;
-    const Rect r = rect->rect();
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
-}
-
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
     if (!camera) return {world.x, world.y};
     const Vector3 s = camera->WorldToScreenPoint(world);

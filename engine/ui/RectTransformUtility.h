@@ -17,7 +17,6 @@ public:
     static bool ScreenPointToLocal(const RectTransform* rect, Vector2 screenPoint, Vector2& localPoint);
     static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector3& worldPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera = nullptr);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
     // On-screen rectangle (screen pixels) of a rect through its canvas.
     static Rect ScreenRect(const RectTransform* rect);

@@ -21,8 +21,6 @@ void Text::SetResizeTextForBestFit(bool v) { settings_.bestFit = v; dirty_ = tru
 void Text::SetResizeTextMinSize(int v) { settings_.bestFitMinSize = std::max(1, v); dirty_ = true; }
 void Text::SetResizeTextMaxSize(int v) { settings_.bestFitMaxSize = std::max(1, v); dirty_ = true; }
 void Text::SetSupportRichText(bool v) { settings_.richText = v; dirty_ = true; }
-void Text::SetLineSpacing(float v) { settings_.lineSpacing = v; dirty_ = true; }
-void Text::SetUnderline(bool v) { settings_.underline = v; dirty_ = true; }
 void Text::SetBold(bool v) { settings_.bold = v; dirty_ = true; }
 
 const TextLayoutResult& Text::Layout(float w, float h) const {
@@ -57,12 +55,6 @@ int Text::lineCount() const {
     if (!rt) return 0;
     const Rect r = rt->rect();
     return Layout(r.width, r.height).lineCount;
-}
-
-std::optional<int> Text::GetCharacterAdvance(char32_t cp, int size) const {
-    FontFace face = settings_.face;
-    if (face == FontFace::Auto) face = Fonts::IsCjkCodepoint(cp) ? Fonts::PreferredCjk() : FontFace::Latin;
-    return Fonts::GlyphAdvance(cp, size, face);
 }
 
 std::string Text::displayedText() const { return settings_.richText ? TextLayout::StripTags(text_) : text_; }

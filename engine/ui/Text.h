@@ -39,9 +39,7 @@ public:
     bool supportRichText() const { return settings_.richText; }
     void SetSupportRichText(bool v);
     float lineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float v);
     bool underline() const { return settings_.underline; }
-    void SetUnderline(bool v);
     bool bold() const { return settings_.bold; }
     void SetBold(bool v);
 
@@ -53,7 +51,6 @@ public:
     int cachedFontSize() const;
     int lineCount() const;
     // Horizontal advance of one character at a size in this text's face; nullopt when missing.
-    std::optional<int> GetCharacterAdvance(char32_t codepoint, int size) const;
     // The string as shown (rich-text tags removed).
     std::string displayedText() const;
 

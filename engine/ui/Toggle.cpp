@@ -85,24 +85,11 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
     for (auto& h : toggles_)
         if (Toggle* t = h.get(); t && t->isOn_) out.push_back(t);
     return out;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    auto copy = toggles_;
-    for (auto& h : copy) {
-        Toggle* t = h.get();
-        if (!t || !t->isOn_) continue;
-        t->isOn_ = false;
-        t->RefreshGraphic();
-        if (sendCallback) t->onValueChanged.Invoke(false);
-    }
 }
 
 }  // namespace engine

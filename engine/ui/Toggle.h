@@ -54,9 +54,7 @@ public:
     void RegisterToggle(Toggle* t);
     void UnregisterToggle(Toggle* t);
     void NotifyToggleOn(Toggle* t, bool sendCallback = true);
-    bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool sendCallback = true);
 
 private:
     std::vector<Handle<Toggle>> toggles_;

@@ -38,9 +38,6 @@ public:
         persistent_.push_back({++nextId_, std::make_shared<Listener>(std::move(fn))});
         return nextId_;
     }
-    void RemovePersistentListeners() { persistent_.clear(); }
-    int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
-    int RuntimeListenerCount() const { return static_cast<int>(runtime_.size()); }
 
     void Invoke(Args... args) const {
         const auto persistent = persistent_;
