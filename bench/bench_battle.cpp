@@ -26,6 +26,11 @@ namespace {
 
 constexpr float kFixedStep = 0.02f;
 
+// The crowd at 1x, 2x and 4x units, each size measured as the others are.
+void CrowdSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     bench::BattleBenchScene scene(static_cast<int>(state.range(0)), bench::BattleMode::HeldStill);
     for (auto _ : state) {
@@ -34,13 +39,7 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     scene.Report(state);
 }
-BENCHMARK(BM_BattleFrame)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame)->Apply(CrowdSizes);
 
 void BM_BattleFramePlay(benchmark::State& state) {
     bench::BattleBenchScene scene(1, bench::BattleMode::AsInPlay);
@@ -132,13 +131,7 @@ void BM_BattleBox2DStep(benchmark::State& state) {
     state.counters["bodies"] = bare->bodies();
     state.counters["contacts"] = steps > 0 ? contacts / steps : 0.0;
 }
-BENCHMARK(BM_BattleBox2DStep)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_BattleBox2DStep)->Apply(CrowdSizes);
 
 void BM_BattlePhysicsStep(benchmark::State& state) {
     bench::BattleBenchScene scene(static_cast<int>(state.range(0)), bench::BattleMode::HeldStill);
@@ -153,12 +146,6 @@ void BM_BattlePhysicsStep(benchmark::State& state) {
     }
     scene.Report(state);
 }
-BENCHMARK(BM_BattlePhysicsStep)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_BattlePhysicsStep)->Apply(CrowdSizes);
 
 }  // namespace
