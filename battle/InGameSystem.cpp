@@ -2,11 +2,13 @@
 // lock, the level begin and the base's hit points.
 #include "battle/InGameSystem.h"
 
+#include "battle/ActorBaseItem.h"
 #include "battle/GearItem.h"
 #include "core/App.h"
 #include "core/LDebug.h"
 #include "engine/formats/StringFormat.h"
 #include "home/TalentSystem.h"
+#include "services/OrvaneApp.h"
 
 const char* GameLevelStateName(GameLevelState state) {
     switch (state) {
@@ -31,7 +33,8 @@ InGameSystem::InGameSystem()
       tracking_(progress_, GameState, hooks_),
       board_(nowLevelModel_, *this),
       money_(nowLevelModel_, *this, board_, hooks_),
-      targeting_(nowLevelModel_) {
+      targeting_(nowLevelModel_),
+      rounds_(*this) {
     gearDragEventPointerId = -1;
 }
 
@@ -72,6 +75,20 @@ void InGameSystem::HandleLevelBegin() {
     LDebug::Log(engine::StringFormat("HandleLevelBegin  UnlockLevel:{0},  UnlockChapter:{1}.round:{2} ",
                                      UnlockLevel.Value(), UnlockChapter.Value(), nowLevelModel_.round));
     tracking_.BeginLevel();
+}
+
+// ---- helpers of the rounds and the results ----
+
+void InGameSystem::SetBannerPlacement(const std::string& placement) {
+    if (OrvaneApp* hub = OrvaneApp::Instance())
+        if (auto* ads = hub->AdManager()) ads->SetBannerPlacementId(placement);
+}
+
+std::vector<ActorBaseItem*> InGameSystem::LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list) {
+    std::vector<ActorBaseItem*> out;
+    for (const auto& handle : list)
+        if (ActorBaseItem* unit = handle.get()) out.push_back(unit);
+    return out;
 }
 
 // ---- the base ----

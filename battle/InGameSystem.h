@@ -9,7 +9,7 @@
 //   analytics bookkeeping, pause report  BattleTracking     (BattleTracking.cpp)
 //   board network and production rates   BattleBoard        (BattleBoard.cpp)
 //   battle money and the board economy   BattleMoney        (BattleMoney.cpp)
-//   rounds and spawning                   InGameSystemRound.cpp
+//   rounds and spawning                  BattleRounds       (BattleRounds.cpp)
 //   round and level results               InGameSystemResult.cpp
 //   lane targeting                        BattleTargeting    (BattleTargeting.cpp)
 // The frame itself (state machine, level begin) is InGameSystem.cpp; the events are InGameEvents.
@@ -27,6 +27,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleMoney.h"
 #include "battle/BattleProgress.h"
+#include "battle/BattleRounds.h"
 #include "battle/BattleTargeting.h"
 #include "battle/BattleTracking.h"
 #include "battle/BattleTypes.h"
@@ -98,6 +99,8 @@ public:
     const BattleMoney& Money() const { return money_; }
     BattleTargeting& Targeting() { return targeting_; }
     const BattleTargeting& Targeting() const { return targeting_; }
+    BattleRounds& Rounds() { return rounds_; }
+    const BattleRounds& Rounds() const { return rounds_; }
 
     // What the scene and its dialogs offer the rules; nullptr puts back the default.
     void SetHooks(std::unique_ptr<InGameHooks> hooks);
@@ -204,27 +207,31 @@ public:
     bool CanSellGear(int gearID) const { return money_.CanSellGear(gearID); }
     static constexpr int StoreFillerGearID = BattleMoney::StoreFillerGearID;
 
-    // ---- rounds and spawning ----
-    void HandleLevelRoundBegin();
+    // ---- rounds and spawning (BattleRounds) ----
+    void HandleLevelRoundBegin() { rounds_.HandleLevelRoundBegin(); }
     // The scene's per-frame call while Playing: the round clock grows by deltaTime,
     // then the spawn rules run. Nothing in other states.
-    void HandleFrame(float deltaTime);
-    void HandleEnemyLogic();
-    void HandleGenerateBoss(std::function<void()> onComplete);
-    float GetEnemyHP(const ActorData& actorData) const;
+    void HandleFrame(float deltaTime) { rounds_.HandleFrame(deltaTime); }
+    void HandleEnemyLogic() { rounds_.HandleEnemyLogic(); }
+    void HandleGenerateBoss(std::function<void()> onComplete) { rounds_.HandleGenerateBoss(std::move(onComplete)); }
+    float GetEnemyHP(const ActorData& actorData) const { return rounds_.GetEnemyHP(actorData); }
     // Gear spawns; ignored outside Playing.
-    void HandleGenerateSolider(int id, engine::Vector3 pos);
-    void HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem);
+    void HandleGenerateSolider(int id, engine::Vector3 pos) { rounds_.HandleGenerateSolider(id, pos); }
+    void HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem) {
+        rounds_.HandleGenerateGearWeapon(id, pos, enemyItem);
+    }
     // A coin gear's spawn: one battle money by flight from the gear; ignored outside Playing.
-    void HandleGenerateCoin(const engine::Transform* gearTransform);
+    void HandleGenerateCoin(const engine::Transform* gearTransform) { rounds_.HandleGenerateCoin(gearTransform); }
     // The daily-mission goal a gear weapon's spawn records: its own kind; none for coins.
-    static std::optional<MissionFinishType> GetGearWeaponMissionType(int id);
-    void GenerateNormalEnemy();
-    void GenerateEliteEnemy();
-    void GenerateBossWheelWeapon();
-    void HandleGenerateEnemy(int id) { onGenerateEnemy.Invoke(id); }
-    void RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem);
-    void RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon);
+    static std::optional<MissionFinishType> GetGearWeaponMissionType(int id) {
+        return BattleRounds::GetGearWeaponMissionType(id);
+    }
+    void GenerateNormalEnemy() { rounds_.GenerateNormalEnemy(); }
+    void GenerateEliteEnemy() { rounds_.GenerateEliteEnemy(); }
+    void GenerateBossWheelWeapon() { rounds_.GenerateBossWheelWeapon(); }
+    void HandleGenerateEnemy(int id) { rounds_.HandleGenerateEnemy(id); }
+    void RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) { rounds_.RemoveGearWeapon(gearWeaponItem); }
+    void RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon) { rounds_.RemoveBossWheelWeapon(wheelWeapon); }
 
     // ---- round win, level win, failure and revive ----
     void HandleDie(ActorBaseItem* actorItem);
@@ -264,9 +271,13 @@ public:
         return targeting_.FindNearestSoliderCanEatFish(fishPos, fishDis);
     }
 
-private:
-    void SetBannerPlacement(const std::string& placement);
+    // Helpers of the round flow and the results alike: the hub's banner placement
+    // (the round begin and the way home after a failure set it) and the units of a
+    // list that still exist, in list order.
+    static void SetBannerPlacement(const std::string& placement);
     static std::vector<ActorBaseItem*> LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list);
+
+private:
 
     // The model first: the rule classes hold it.
     InGameNowLevelModel nowLevelModel_;
@@ -276,4 +287,5 @@ private:
     BattleBoard board_;
     BattleMoney money_;
     BattleTargeting targeting_;
+    BattleRounds rounds_;
 };

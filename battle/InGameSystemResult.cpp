@@ -17,13 +17,6 @@ namespace {
 constexpr int kBossRoundBaseDamage = 11;
 }  // namespace
 
-std::vector<ActorBaseItem*> InGameSystem::LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list) {
-    std::vector<ActorBaseItem*> out;
-    for (const auto& handle : list)
-        if (ActorBaseItem* unit = handle.get()) out.push_back(unit);
-    return out;
-}
-
 int InGameSystem::GetKillRewardValue(const ActorData* enemyRow) const {
     const LevelData* row = GetNowLevelData();
     if (!row) return 0;

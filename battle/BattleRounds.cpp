@@ -1,5 +1,7 @@
-// InGameSystem: round begin, the round clock's spawn rules, bosses and boss wheels,
-// and the spawns of the player's gears.
+// The round flow: round begin, the round clock's spawn rules, bosses and boss
+// wheels, and the spawns of the player's gears.
+#include "battle/BattleRounds.h"
+
 #include <algorithm>
 
 #include "battle/ActorBaseItem.h"
@@ -15,29 +17,23 @@
 #include "home/ConstDataConfig.h"
 #include "home/MissionSystem.h"
 #include "services/ADMudule.h"
-#include "services/OrvaneApp.h"
 
 namespace {
 // Round time from which enemies spawn (round 1, later rounds) and elites may spawn.
 constexpr int kFirstRoundSpawnStart = 15, kSpawnStart = 1, kEliteSpawnStart = 2;
 }  // namespace
 
-void InGameSystem::SetBannerPlacement(const std::string& placement) {
-    if (OrvaneApp* hub = OrvaneApp::Instance())
-        if (auto* ads = hub->AdManager()) ads->SetBannerPlacementId(placement);
-}
-
-void InGameSystem::HandleLevelRoundBegin() {
+void BattleRounds::HandleLevelRoundBegin() {
     ADMudule::HideBanner();
-    SetBannerPlacement("Battlephase");
+    InGameSystem::SetBannerPlacement("Battlephase");
     ADMudule::ShowBanner();
 
-    InGameNowLevelModel& m = nowLevelModel_;
+    InGameNowLevelModel& m = game_.NowLevelModel();
     m.ResetRound();
 
-    m.levelData = GetNowLevelData();
+    m.levelData = game_.Progress().GetNowLevelData();
     if (!m.levelData) {
-        engine::Log::Error("LevelConfig has no row for " + GetChapterLevelStr());
+        engine::Log::Error("LevelConfig has no row for " + game_.Progress().GetChapterLevelStr());
     } else {
         const int count = m.levelData->normalEnemyCount + m.levelData->eliteEnemyCount;
         // A round without normal and elite enemies never uses the spacing.
@@ -46,28 +42,28 @@ void InGameSystem::HandleLevelRoundBegin() {
         m.eliteEnemyRemainBornCount = m.levelData->eliteEnemyCount;
     }
 
-    ChangeState(GameLevelState::Playing);
+    game_.ChangeState(GameLevelState::Playing);
 
     if (m.levelData && m.levelData->roundType == RoundType::Boss) {
         // A boss round entered without its boss (after a revive) gets it now.
-        auto live = LiveUnits(m.enemyItems);
+        auto live = InGameSystem::LiveUnits(m.enemyItems);
         if (live.empty() && m.levelData->bossID > 0) {
-            onGenerateEnemy.Invoke(m.levelData->bossID);
-            live = LiveUnits(m.enemyItems);
+            game_.onGenerateEnemy.Invoke(m.levelData->bossID);
+            live = InGameSystem::LiveUnits(m.enemyItems);
         }
         if (!live.empty()) live.front()->ChangeActionState(ActorActionStateType::Move);
     }
-    onRoundBegin.Invoke();
+    game_.onRoundBegin.Invoke();
 }
 
-void InGameSystem::HandleFrame(float deltaTime) {
-    if (GameState != GameLevelState::Playing) return;
-    nowLevelModel_.nowRoundPassTime += deltaTime;
+void BattleRounds::HandleFrame(float deltaTime) {
+    if (game_.GameState != GameLevelState::Playing) return;
+    game_.NowLevelModel().nowRoundPassTime += deltaTime;
     HandleEnemyLogic();
 }
 
-void InGameSystem::HandleEnemyLogic() {
-    InGameNowLevelModel& m = nowLevelModel_;
+void BattleRounds::HandleEnemyLogic() {
+    InGameNowLevelModel& m = game_.NowLevelModel();
     const LevelData* row = m.levelData;
     if (!row) return;
     const float t = m.nowRoundPassTime;
@@ -82,11 +78,11 @@ void InGameSystem::HandleEnemyLogic() {
     // Broken content (no enemy to spawn and no enemy base, or enemies the lane could
     // not make): nothing will come and nothing is left, so the round is won.
     if (m.normalEnemyRemainBornCount <= 0 && m.eliteEnemyRemainBornCount <= 0 && row->enemyBaseID <= 0 &&
-        LiveUnits(m.enemyItems).empty()) {
+        InGameSystem::LiveUnits(m.enemyItems).empty()) {
         engine::Log::Error("LevelConfig row " + std::to_string(row->id) + " (level " + std::to_string(row->chapter) + "-" +
                            std::to_string(row->level) + " round " + std::to_string(row->round) +
                            "): a normal round with no enemy left to come or to fight; it is won");
-        HandleRoundWin();
+        game_.HandleRoundWin();
         return;
     }
     const float start = ConstDataConfig::GetNumber(m.round == 1 ? kFirstRoundSpawnStart : kSpawnStart, 0.0f);
@@ -101,8 +97,8 @@ void InGameSystem::HandleEnemyLogic() {
     GenerateNormalEnemy();
 }
 
-void InGameSystem::GenerateNormalEnemy() {
-    InGameNowLevelModel& m = nowLevelModel_;
+void BattleRounds::GenerateNormalEnemy() {
+    InGameNowLevelModel& m = game_.NowLevelModel();
     if (m.normalEnemyRemainBornCount <= 0 || !m.levelData) return;
     const auto& ids = m.levelData->normalEnemyIDs;
     if (ids.empty()) {
@@ -110,12 +106,12 @@ void InGameSystem::GenerateNormalEnemy() {
         m.normalEnemyRemainBornCount = 0;
         return;
     }
-    onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
+    game_.onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
     --m.normalEnemyRemainBornCount;
 }
 
-void InGameSystem::GenerateEliteEnemy() {
-    InGameNowLevelModel& m = nowLevelModel_;
+void BattleRounds::GenerateEliteEnemy() {
+    InGameNowLevelModel& m = game_.NowLevelModel();
     if (m.eliteEnemyRemainBornCount <= 0 || !m.levelData) return;
     const auto& ids = m.levelData->eliteEnemyIDs;
     if (ids.empty()) {
@@ -123,28 +119,30 @@ void InGameSystem::GenerateEliteEnemy() {
         m.eliteEnemyRemainBornCount = 0;
         return;
     }
-    onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
+    game_.onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
     --m.eliteEnemyRemainBornCount;
 }
 
-void InGameSystem::GenerateBossWheelWeapon() {
-    const LevelData* row = nowLevelModel_.levelData;
+void BattleRounds::HandleGenerateEnemy(int id) { game_.onGenerateEnemy.Invoke(id); }
+
+void BattleRounds::GenerateBossWheelWeapon() {
+    const LevelData* row = game_.NowLevelModel().levelData;
     const EnemyData* boss = row ? EnemyConfig::Instance().GetConfigByID(row->bossID) : nullptr;
     if (!boss) {
         engine::Log::Error("EnemyConfig has no boss row " + std::to_string(row ? row->bossID : 0));
         return;
     }
-    onGenerateBossWheelWeapon.Invoke(boss->ATKPower);
+    game_.onGenerateBossWheelWeapon.Invoke(boss->ATKPower);
 }
 
-void InGameSystem::HandleGenerateBoss(std::function<void()> onComplete) {
-    const LevelData* row = GetNowLevelData();
+void BattleRounds::HandleGenerateBoss(std::function<void()> onComplete) {
+    const LevelData* row = game_.Progress().GetNowLevelData();
     if (!row) {
-        engine::Log::Error("LevelConfig has no row for " + GetChapterLevelStr());
+        engine::Log::Error("LevelConfig has no row for " + game_.Progress().GetChapterLevelStr());
         if (onComplete) onComplete();
         return;
     }
-    onGenerateEnemy.Invoke(row->bossID);
+    game_.onGenerateEnemy.Invoke(row->bossID);
     const int bossID = row->bossID;
     JobUtils::Delay(1.0f, [bossID, onComplete = std::move(onComplete)] {
         InGameSystem& game = App::Instance().GetSystem<InGameSystem>();
@@ -152,26 +150,26 @@ void InGameSystem::HandleGenerateBoss(std::function<void()> onComplete) {
     });
 }
 
-float InGameSystem::GetEnemyHP(const ActorData& actorData) const {
-    if (!IsFinishAllLevel()) return actorData.HP;
-    return actorData.HP * (1.0f + 0.2f * static_cast<float>(GetBeyondMaxLevelCount()));
+float BattleRounds::GetEnemyHP(const ActorData& actorData) const {
+    if (!game_.Progress().IsFinishAllLevel()) return actorData.HP;
+    return actorData.HP * (1.0f + 0.2f * static_cast<float>(game_.Progress().GetBeyondMaxLevelCount()));
 }
 
-void InGameSystem::HandleGenerateSolider(int id, engine::Vector3 pos) {
+void BattleRounds::HandleGenerateSolider(int id, engine::Vector3 pos) {
     // A spawn whose progress animation ends after the round is over does not count.
-    if (GameState != GameLevelState::Playing) return;
-    hooks_->PlaySound(BattleSound::SoldierBorn);
-    onGenerateSolider.Invoke(id, pos);
+    if (game_.GameState != GameLevelState::Playing) return;
+    game_.Hooks().PlaySound(BattleSound::SoldierBorn);
+    game_.onGenerateSolider.Invoke(id, pos);
 }
 
-void InGameSystem::HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem) {
-    if (GameState != GameLevelState::Playing) return;
-    onGenerateGearWeapon.Invoke(id, pos, enemyItem);
+void BattleRounds::HandleGenerateGearWeapon(int id, engine::Vector3 pos, ActorBaseItem* enemyItem) {
+    if (game_.GameState != GameLevelState::Playing) return;
+    game_.onGenerateGearWeapon.Invoke(id, pos, enemyItem);
     const std::optional<MissionFinishType> goal = GetGearWeaponMissionType(id);
     if (goal) App::Instance().GetSystem<MissionSystem>().RecordDailyJob(*goal, 1, true);
 }
 
-std::optional<MissionFinishType> InGameSystem::GetGearWeaponMissionType(int id) {
+std::optional<MissionFinishType> BattleRounds::GetGearWeaponMissionType(int id) {
     switch (id) {
         case static_cast<int>(GearWeaponType::Axe): return MissionFinishType::CallAxe;
         case static_cast<int>(GearWeaponType::Wheel): return MissionFinishType::CallStone;
@@ -182,21 +180,21 @@ std::optional<MissionFinishType> InGameSystem::GetGearWeaponMissionType(int id) 
     }
 }
 
-void InGameSystem::HandleGenerateCoin(const engine::Transform* gearTransform) {
-    if (GameState != GameLevelState::Playing) return;
-    HandleAddGameMoney(gearTransform, 1);
+void BattleRounds::HandleGenerateCoin(const engine::Transform* gearTransform) {
+    if (game_.GameState != GameLevelState::Playing) return;
+    game_.Money().HandleAddGameMoney(gearTransform, 1);
 }
 
-void InGameSystem::RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) {
-    auto& list = nowLevelModel_.gearWeaponItems;
+void BattleRounds::RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) {
+    auto& list = game_.NowLevelModel().gearWeaponItems;
     const auto it = std::find_if(list.begin(), list.end(), [gearWeaponItem](const auto& h) {
         return gearWeaponItem && h.SameAs(gearWeaponItem);
     });
     if (it != list.end()) list.erase(it);
 }
 
-void InGameSystem::RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon) {
-    auto& list = nowLevelModel_.bossWheelWeaponItems;
+void BattleRounds::RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon) {
+    auto& list = game_.NowLevelModel().bossWheelWeaponItems;
     const auto it = std::find_if(list.begin(), list.end(),
                                  [wheelWeapon](const auto& h) { return wheelWeapon && h.SameAs(wheelWeapon); });
     if (it != list.end()) list.erase(it);
