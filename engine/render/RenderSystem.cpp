@@ -187,6 +187,8 @@ const DrawList& RenderSystem::BuildFrame() {
 
 const DrawList& RenderSystem::LastFrame() { return State().frame; }
 
+void RenderSystem::PrepareFrame() { RunPreBuild(); }
+
 std::shared_ptr<Texture> RenderSystem::RasteriseFrame() {
     const DrawList& list = BuildFrame();
     return SoftwareRasterizer::Render(list, Screen::width(), Screen::height());

@@ -22,6 +22,9 @@ public:
     // Rebuilds and returns the frame list (also kept as LastFrame()).
     static const DrawList& BuildFrame();
     static const DrawList& LastFrame();
+    // The work a build runs before drawing (layout), without drawing: what a
+    // frame that nobody presents still needs.
+    static void PrepareFrame();
     // Full-screen software rasterisation of a freshly built frame.
     static std::shared_ptr<Texture> RasteriseFrame();
     // Writes a PNG of the screen (screen pixel size). False with a logged error on failure.

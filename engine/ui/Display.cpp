@@ -116,8 +116,15 @@ bool Display::IsWindowed() { return S().backend && S().backend->IsWindowed(); }
 RenderBackend* Display::Backend() { return S().backend.get(); }
 
 void Display::RenderNow() {
+    RenderBackend* backend = S().backend.get();
+    // Headless nothing shows the frame: the layout still runs, the draw list is
+    // built only when a screenshot asks for it.
+    if (backend && !backend->IsWindowed()) {
+        RenderSystem::PrepareFrame();
+        return;
+    }
     const DrawList& list = RenderSystem::BuildFrame();
-    if (S().backend) S().backend->Present(list);
+    if (backend) backend->Present(list);
 }
 
 bool Display::Screenshot(const std::filesystem::path& path) {

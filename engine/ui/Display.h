@@ -3,8 +3,9 @@
 // screen) or the null back end, and plugs into the frame loop: window events
 // and input at step 1 (pause/focus/quit go to the Application, the mouse is
 // pointer 0, Escape the back key), pointer dispatch at step 5, layout and the
-// draw list at step 10. Screenshot rasterises the draw list in software in
-// either mode, so headless screenshots match the window.
+// draw list at step 10 (headless, where nothing presents, only the layout: a
+// screenshot builds its own list). Screenshot rasterises the draw list in
+// software in either mode, so headless screenshots match the window.
 // Opening also installs the developer GUI's frame (engine/gui; the window
 // back end draws it above the game and keeps what it takes from the game)
 // and the companions higher layers registered (the ad stand-in's placeholder,
@@ -49,7 +50,7 @@ public:
     static void StartTextInput();
     static void StopTextInput();
 
-    // Runs the step-10 work now (layout, draw list, present).
+    // Runs the step-10 work now (layout, then in a window the draw list and present).
     static void RenderNow();
 
     // Something of a higher layer that lives with the display: installed at
