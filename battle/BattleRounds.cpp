@@ -82,7 +82,7 @@ void BattleRounds::HandleEnemyLogic() {
         engine::Log::Error("LevelConfig row " + std::to_string(row->id) + " (level " + std::to_string(row->chapter) + "-" +
                            std::to_string(row->level) + " round " + std::to_string(row->round) +
                            "): a normal round with no enemy left to come or to fight; it is won");
-        game_.HandleRoundWin();
+        game_.Results().HandleRoundWin();
         return;
     }
     const float start = ConstDataConfig::GetNumber(m.round == 1 ? kFirstRoundSpawnStart : kSpawnStart, 0.0f);
@@ -99,28 +99,25 @@ void BattleRounds::HandleEnemyLogic() {
 
 void BattleRounds::GenerateNormalEnemy() {
     InGameNowLevelModel& m = game_.NowLevelModel();
-    if (m.normalEnemyRemainBornCount <= 0 || !m.levelData) return;
-    const auto& ids = m.levelData->normalEnemyIDs;
-    if (ids.empty()) {
-        engine::Log::Error("LevelConfig row " + std::to_string(m.levelData->id) + " has no normal enemy ids");
-        m.normalEnemyRemainBornCount = 0;
-        return;
-    }
-    game_.onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
-    --m.normalEnemyRemainBornCount;
+    if (const LevelData* row = m.levelData)
+        GenerateEnemyFrom(row->id, row->normalEnemyIDs, m.normalEnemyRemainBornCount, "normal");
 }
 
 void BattleRounds::GenerateEliteEnemy() {
     InGameNowLevelModel& m = game_.NowLevelModel();
-    if (m.eliteEnemyRemainBornCount <= 0 || !m.levelData) return;
-    const auto& ids = m.levelData->eliteEnemyIDs;
+    if (const LevelData* row = m.levelData)
+        GenerateEnemyFrom(row->id, row->eliteEnemyIDs, m.eliteEnemyRemainBornCount, "elite");
+}
+
+void BattleRounds::GenerateEnemyFrom(int rowId, const std::vector<int>& ids, int& remainBornCount, const char* kind) {
+    if (remainBornCount <= 0) return;
     if (ids.empty()) {
-        engine::Log::Error("LevelConfig row " + std::to_string(m.levelData->id) + " has no elite enemy ids");
-        m.eliteEnemyRemainBornCount = 0;
+        engine::Log::Error("LevelConfig row " + std::to_string(rowId) + " has no " + kind + " enemy ids");
+        remainBornCount = 0;
         return;
     }
     game_.onGenerateEnemy.Invoke(ids[engine::Random::Range(0, static_cast<int>(ids.size()))]);
-    --m.eliteEnemyRemainBornCount;
+    --remainBornCount;
 }
 
 void BattleRounds::HandleGenerateEnemy(int id) { game_.onGenerateEnemy.Invoke(id); }

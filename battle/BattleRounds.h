@@ -10,6 +10,7 @@
 // stored progress, the money and the hooks stay there.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "home/MissionConfig.h"
@@ -54,5 +55,9 @@ public:
     void RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon);
 
 private:
+    // One enemy of row rowId's list while its remaining count is above 0; an empty
+    // list is a content error and spends the count.
+    void GenerateEnemyFrom(int rowId, const std::vector<int>& ids, int& remainBornCount, const char* kind);
+
     InGameSystem& game_;
 };

@@ -34,7 +34,8 @@ InGameSystem::InGameSystem()
       board_(nowLevelModel_, *this),
       money_(nowLevelModel_, *this, board_, hooks_),
       targeting_(nowLevelModel_),
-      rounds_(*this) {
+      rounds_(*this),
+      results_(*this) {
     gearDragEventPointerId = -1;
 }
 

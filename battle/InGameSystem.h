@@ -10,9 +10,13 @@
 //   board network and production rates   BattleBoard        (BattleBoard.cpp)
 //   battle money and the board economy   BattleMoney        (BattleMoney.cpp)
 //   rounds and spawning                  BattleRounds       (BattleRounds.cpp)
-//   round and level results               InGameSystemResult.cpp
-//   lane targeting                        BattleTargeting    (BattleTargeting.cpp)
-// The frame itself (state machine, level begin) is InGameSystem.cpp; the events are InGameEvents.
+//   round and level results              BattleResults      (BattleResults.cpp)
+//   lane targeting                       BattleTargeting    (BattleTargeting.cpp)
+// The frame itself is InGameSystem.cpp: the level state and its changes, the
+// selected gear and the drag lock, the rewards carried home, the hooks, the level
+// begin and the base's hit points, which every concern reads. The events are
+// InGameEvents. The rounds and the results drive the state machine and work on
+// this system itself.
 
 // Items passed in and returned as raw pointers are valid for the call only; the
 // model's lists hold weak handles.
@@ -27,6 +31,7 @@
 #include "battle/BattleBoard.h"
 #include "battle/BattleMoney.h"
 #include "battle/BattleProgress.h"
+#include "battle/BattleResults.h"
 #include "battle/BattleRounds.h"
 #include "battle/BattleTargeting.h"
 #include "battle/BattleTracking.h"
@@ -101,6 +106,8 @@ public:
     const BattleTargeting& Targeting() const { return targeting_; }
     BattleRounds& Rounds() { return rounds_; }
     const BattleRounds& Rounds() const { return rounds_; }
+    BattleResults& Results() { return results_; }
+    const BattleResults& Results() const { return results_; }
 
     // What the scene and its dialogs offer the rules; nullptr puts back the default.
     void SetHooks(std::unique_ptr<InGameHooks> hooks);
@@ -233,26 +240,26 @@ public:
     void RemoveGearWeapon(const GearWeaponBaseItem* gearWeaponItem) { rounds_.RemoveGearWeapon(gearWeaponItem); }
     void RemoveBossWheelWeapon(const BossWheelWeaponItem* wheelWeapon) { rounds_.RemoveBossWheelWeapon(wheelWeapon); }
 
-    // ---- round win, level win, failure and revive ----
-    void HandleDie(ActorBaseItem* actorItem);
-    void HandleRoundWin();
-    void CheckAfterRoundWin();
-    void HandleAttackPlayerBase();
-    void HandleGameFail();
-    int GetRemainEnemyIngameMoneyCount();
-    int GetNotBornEnemyRewardCount() const;
-    bool CanShowRevive() const;
-    void HandleRevive();
-    void HandleFailBackHome();
-    void TrackGameOverFail();
-    void HandleTrackGameOverWin();
-    void HandGameBackToHome();
-    void HandleExitGame();
+    // ---- round win, level win, failure and revive (BattleResults) ----
+    void HandleDie(ActorBaseItem* actorItem) { results_.HandleDie(actorItem); }
+    void HandleRoundWin() { results_.HandleRoundWin(); }
+    void CheckAfterRoundWin() { results_.CheckAfterRoundWin(); }
+    void HandleAttackPlayerBase() { results_.HandleAttackPlayerBase(); }
+    void HandleGameFail() { results_.HandleGameFail(); }
+    int GetRemainEnemyIngameMoneyCount() { return results_.GetRemainEnemyIngameMoneyCount(); }
+    int GetNotBornEnemyRewardCount() const { return results_.GetNotBornEnemyRewardCount(); }
+    bool CanShowRevive() const { return results_.CanShowRevive(); }
+    void HandleRevive() { results_.HandleRevive(); }
+    void HandleFailBackHome() { results_.HandleFailBackHome(); }
+    void TrackGameOverFail() { results_.TrackGameOverFail(); }
+    void HandleTrackGameOverWin() { results_.HandleTrackGameOverWin(); }
+    void HandGameBackToHome() { results_.HandGameBackToHome(); }
+    void HandleExitGame() { results_.HandleExitGame(); }
     void HandleGameRestart() { HandGameBackToHome(); }
-    void TestPassRound();
-    void TestPassLevel();
+    void TestPassRound() { results_.TestPassRound(); }
+    void TestPassLevel() { results_.TestPassLevel(); }
     // The kill reward of a dead enemy's row: boss reward for bases and bosses.
-    int GetKillRewardValue(const ActorData* enemyRow) const;
+    int GetKillRewardValue(const ActorData* enemyRow) const { return results_.GetKillRewardValue(enemyRow); }
 
     // ---- lane targeting (BattleTargeting) ----
     bool FindCanAttackTarget(const ActorBaseItem* attackActor, std::vector<ActorBaseItem*>& beAttackedActors) const {
@@ -288,4 +295,5 @@ private:
     BattleMoney money_;
     BattleTargeting targeting_;
     BattleRounds rounds_;
+    BattleResults results_;
 };
