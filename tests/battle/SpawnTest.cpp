@@ -90,6 +90,41 @@ TEST_F(Spawning, ElitesWaitForConstant2AndThenComeOnHalfTheTicks) {
     EXPECT_EQ(Level().eliteEnemyRemainBornCount, 0);
 }
 
+TEST_F(Spawning, AKindWhoseIdListIsEmptyIsReportedAndSpendsItsCountWithoutSpawning) {
+    // Row 1 lacks its normal ids, row 2 its elite ids; the other kind still spawns.
+    WriteTable("LevelConfig", R"([
+        {"id":1,"chapter":1,"level":1,"round":1,"eliteEnemyIDs":[201],"normalEnemyCount":2,"eliteEnemyCount":1,"timeSum":6},
+        {"id":2,"chapter":1,"level":1,"round":2,"normalEnemyIDs":[102],"normalEnemyCount":1,"eliteEnemyCount":3,"timeSum":6}
+    ])");
+    LevelConfig::ClearCache();
+    struct Case {
+        int round;
+        void (InGameSystem::*broken)();
+        void (InGameSystem::*intact)();
+        int InGameNowLevelModel::*brokenCount;
+        const char* log;
+        int spawned;
+    };
+    const Case cases[] = {
+        {1, &InGameSystem::GenerateNormalEnemy, &InGameSystem::GenerateEliteEnemy,
+         &InGameNowLevelModel::normalEnemyRemainBornCount, "LevelConfig row 1 has no normal enemy ids", 201},
+        {2, &InGameSystem::GenerateEliteEnemy, &InGameSystem::GenerateNormalEnemy,
+         &InGameNowLevelModel::eliteEnemyRemainBornCount, "LevelConfig row 2 has no elite enemy ids", 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        spawnIds_.clear();
+        BeginRound(c.round);
+        (Game().*c.broken)();
+        (Game().*c.broken)();  // spent: no second report
+        EXPECT_TRUE(spawnIds_.empty());
+        EXPECT_EQ(Level().*c.brokenCount, 0);
+        EXPECT_EQ(CountContaining(c.log), 1);
+        (Game().*c.intact)();
+        EXPECT_EQ(spawnIds_, std::vector<int>{c.spawned});
+    }
+}
+
 TEST_F(Spawning, BossWheelsComeAtOnceAndEveryWholeConstant12Seconds) {
     AddUnit(ActorType::Enemy, 301, 5.0f);  // the boss generated when the round was reached
     BeginRound(3);
