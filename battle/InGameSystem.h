@@ -285,7 +285,6 @@ public:
     static std::vector<ActorBaseItem*> LiveUnits(const std::vector<engine::Handle<ActorBaseItem>>& list);
 
 private:
-
     // The model first: the rule classes hold it.
     InGameNowLevelModel nowLevelModel_;
     std::unique_ptr<InGameHooks> hooks_;
