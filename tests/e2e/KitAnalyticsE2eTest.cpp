@@ -11,6 +11,7 @@
 #include "TestPaths.h"
 #include "e2e/E2e.h"
 #include "e2e/AdPlayScripts.h"
+#include "e2e/KitRecords.h"
 #include "e2e/TutorialScript.h"
 #include "engine/formats/Text.h"
 #include "engine/device/StandInSupport.h"
@@ -139,33 +140,9 @@ TEST(KitAnalyticsE2e, TheFirstLevelAndTheNextStartsLeaveTheKitsEventsInOrder) {
 
 namespace {
 
-// A record the test looks for: its kind, name (any when empty) and the parameters it must carry.
-struct Expected {
-    std::string kind, name;
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-};
-
-bool Matches(const nlohmann::ordered_json& record, const Expected& e) {
-    if (record["kind"] != e.kind || (!e.name.empty() && record["name"] != e.name)) return false;
-    for (const auto& [key, value] : e.params.items())
-        if (!record["params"].contains(key) || record["params"][key] != value) return false;
-    return true;
-}
-
-// Each expected record found after the one before it; the first missing one is named.
-void ExpectInOrder(const Records& records, const std::vector<Expected>& expected, const std::string& file) {
-    size_t at = 0;
-    for (const Expected& e : expected) {
-        while (at < records.size() && !Matches(records[at], e)) ++at;
-        ASSERT_LT(at, records.size()) << file << ": no " << e.kind << " " << e.name << " " << e.params.dump()
-                                      << " after the records before it";
-        ++at;
-    }
-}
-
-size_t CountOf(const Records& records, const Expected& e) {
-    return static_cast<size_t>(std::count_if(records.begin(), records.end(), [&](const auto& r) { return Matches(r, e); }));
-}
+using kit_records::CountOf;
+using kit_records::Expected;
+using kit_records::ExpectInOrder;
 
 // One new player's first two sessions, played headless: the tutorial level won and
 // its reward doubled through a rewarded ad; two hours later, at chapter 2 level 1
