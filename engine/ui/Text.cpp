@@ -7,6 +7,31 @@
 
 namespace engine {
 
+namespace {
+std::vector<Text*>& Registry() {
+    static std::vector<Text*> all;
+    return all;
+}
+}  // namespace
+
+Text::Text() : allIndex_(Registry().size()) { Registry().push_back(this); }
+
+Text::Text(const Text& other)
+    : Graphic(other), verticalOverflow(other.verticalOverflow), text_(other.text_), settings_(other.settings_),
+      layout_(other.layout_), dirty_(other.dirty_), layoutW_(other.layoutW_), layoutH_(other.layoutH_),
+      allIndex_(Registry().size()) {
+    Registry().push_back(this);
+}
+
+Text::~Text() {
+    auto& all = Registry();
+    all[allIndex_] = all.back();
+    all[allIndex_]->allIndex_ = allIndex_;
+    all.pop_back();
+}
+
+const std::vector<Text*>& Text::All() { return Registry(); }
+
 void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);

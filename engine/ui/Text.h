@@ -5,6 +5,7 @@
 // render/TextLayout.h). The layout is rebuilt when text, settings or rect change.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +17,13 @@ class Text : public Graphic {
 public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
+
+    Text();
+    Text(const Text& other);
+    ~Text() override;
+    // Every text alive, in no particular order: those of loaded scenes, of
+    // templates and of objects being torn down alike (callers filter).
+    static const std::vector<Text*>& All();
 
     const std::string& text() const { return text_; }
     // Overridable: localised texts hook their refresh here.
@@ -66,6 +74,7 @@ private:
     mutable TextLayoutResult layout_;
     mutable bool dirty_ = true;
     mutable float layoutW_ = -1, layoutH_ = -1;
+    size_t allIndex_ = 0;  // place in All(); a member added above goes into the copy constructor too
 };
 
 }  // namespace engine

@@ -23,12 +23,14 @@ namespace engine {
 
 namespace {
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
     size_t a = 0, b = s.size();
     while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
     while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return std::string(s.substr(a, b - a));
+    return s.substr(a, b - a);
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::vector<GameObject*> Roots() {
     std::vector<GameObject*> out;
@@ -37,6 +39,18 @@ std::vector<GameObject*> Roots() {
     if (Scene* k = SceneManager::DontDestroyOnLoadScene())
         for (GameObject* r : k->GetRootGameObjects()) out.push_back(r);
     return out;
+}
+
+// What a walk from the roots of the active and the kept scene reaches: the
+// object and every parent live and active.
+bool InLoadedTree(const GameObject* o, const Scene* active, const Scene* kept) {
+    if (!o) return false;
+    for (;; o = o->parent()) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) return false;
+        if (!o->parent()) break;
+    }
+    const Scene* s = o->scene();
+    return s && (s == active || s == kept);
 }
 
 template <class F>
@@ -139,14 +153,21 @@ std::optional<Vector2> UiQuery::FindText(std::string_view wanted) {
 bool UiQuery::IsTextVisible(std::string_view wanted) {
     UiSystem::Refresh();
     const std::string target = Trim(wanted);
-    bool seen = false;
-    auto visit = [&](GameObject* o) {
-        if (seen) return;
-        for (Text* t : o->GetComponents<Text>())
-            if (TextVisible(t) && Trim(t->displayedText()).find(target) != std::string::npos) seen = true;
-    };
-    for (GameObject* r : Roots()) Visit(r, visit);
-    return seen;
+    // Asked every frame while a script waits: the live texts are checked
+    // directly, the cheap tests first, instead of walking every object.
+    const Scene* active = SceneManager::ActiveScene();
+    const Scene* kept = SceneManager::DontDestroyOnLoadScene();
+    const std::vector<Text*>& texts = Text::All();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Text* t = texts[i];
+        if (t->IsDestroyed() || !t->enabled() || !InLoadedTree(t->gameObject(), active, kept)) continue;
+        const std::string shown = t->supportRichText() ? t->displayedText() : std::string();
+        if (TrimView(t->supportRichText() ? std::string_view(shown) : std::string_view(t->text())).find(target) ==
+            std::string_view::npos)
+            continue;
+        if (TextVisible(t)) return true;
+    }
+    return false;
 }
 
 GameObject* UiQuery::FindObject(std::string_view name) {

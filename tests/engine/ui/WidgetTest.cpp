@@ -1,6 +1,7 @@
 // Toggles, sliders, input fields, camera canvases and the script queries.
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -115,6 +116,44 @@ TEST_F(Widgets, CameraCanvasCoversTheCameraViewAndHitsThroughIt) {
     Button* b = UiFactory::CreateButton("B", c->gameObject(), "Hit", {200, 300}, {200, 100});
     EXPECT_EQ(Pointers::RaycastUI(kCentre + Vector2{200, 300}), b->gameObject());
     EXPECT_EQ(Pointers::RaycastUI(kCentre), nullptr);
+}
+
+// The script's expect-text: only texts a walk of the loaded scenes meets and
+// the screen shows count; prototypes, inactive, disabled, destroyed, faded and
+// off-screen texts do not, and rich-text tags are not part of what is shown.
+TEST_F(Widgets, TextVisibleCountsOnlyShownTextsOfTheLoadedScenes) {
+    Canvas* c = UiFactory::CreateCanvas("C", 0);
+    Templates::Register("Test/Label", [] {
+        Canvas* tc = UiFactory::CreateCanvas("Proto", 0);
+        UiFactory::CreateText("T", tc->gameObject(), "Prototype", 40, {0, 0}, {400, 80});
+        return tc->gameObject();
+    });
+    ASSERT_TRUE(Templates::Load("Test/Label"));
+    GameObject* holder = GameObject::CreateWith<RectTransform>("Holder", c->gameObject());
+    UiFactory::CreateText("Inactive", holder, "Hidden away", 40, {0, 0}, {400, 80});
+    holder->SetActive(false);
+    UiFactory::CreateText("Disabled", c->gameObject(), "Switched off", 40, {0, 100}, {400, 80})->SetEnabled(false);
+    Text* gone = UiFactory::CreateText("Gone", c->gameObject(), "Destroyed", 40, {0, 200}, {400, 80});
+    Object::Destroy(gone->gameObject());
+    UiFactory::CreateText("Faded", c->gameObject(), "Faded out", 40, {0, 300}, {400, 80}, TextAnchor::MiddleCenter,
+                         Color{1, 1, 1, 0});
+    UiFactory::CreateText("Far", c->gameObject(), "Off screen", 40, {5000, 0}, {400, 80});
+    Text* rich = UiFactory::CreateText("Rich", c->gameObject(), "  <b>Vic</b>tory!  ", 40, {0, -100}, {400, 80});
+    rich->SetSupportRichText(true);
+    UiFactory::CreateText("Plain", c->gameObject(), "Wave 2/4", 40, {0, -200}, {400, 80});
+
+    for (const char* absent : {"Prototype", "Hidden away", "Switched off", "Destroyed", "Faded out", "Off screen", "<b>"})
+        EXPECT_FALSE(UiQuery::IsTextVisible(absent)) << absent;
+    for (const char* shown : {"Victory!", " Victory! ", "Wave 2/4", "2/4"}) EXPECT_TRUE(UiQuery::IsTextVisible(shown)) << shown;
+
+    holder->SetActive(true);
+    EXPECT_TRUE(UiQuery::IsTextVisible("Hidden away"));
+    GameObject* copy = Templates::Instantiate("Test/Label");
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(UiQuery::IsTextVisible("Prototype"));  // the placed copy, not the prototype
+    Object::DestroyImmediate(copy);
+    EXPECT_FALSE(UiQuery::IsTextVisible("Prototype"));
+    Templates::Unregister("Test/Label");
 }
 
 TEST_F(Widgets, QueriesFindTopmostInteractableTextsAndNamedRects) {
