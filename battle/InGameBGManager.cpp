@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "engine/formats/StringFormat.h"
 #include "engine/log/Log.h"
@@ -19,6 +21,81 @@ using engine::Color;
 
 namespace {
 Color FromPixel(engine::Color32 p) { return Color::FromBytes(p.r, p.g, p.b, 255); }
+
+// The generated landscape of a background name: its colours and its ground row.
+// 512 x 512 pixels over 20.48 x 20.48 units; the lane's ground line sits at
+// 71.5 % of the height (world y -3.9 with the strip centred at y 0.5).
+struct Landscape {
+    static constexpr int kSize = 512;
+    float hue = 0;
+    Color skyTop, skyLow, hillFar, hillNear, grass, dirt, dirtDeep;
+    int ground = static_cast<int>(kSize * 0.715f);
+
+    explicit Landscape(const std::string& name) {
+        uint32_t h = 2166136261u;
+        for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+        hue = static_cast<float>(h % 1000) / 1000.0f;
+        skyTop = {0.36f + 0.1f * hue, 0.62f, 0.93f, 1.0f};
+        skyLow = {0.78f, 0.9f, 0.98f, 1.0f};
+        hillFar = {0.47f, 0.68f + 0.1f * hue, 0.5f, 1.0f};
+        hillNear = {0.33f, 0.58f, 0.3f + 0.1f * hue, 1.0f};
+        grass = {0.36f, 0.66f, 0.25f, 1.0f};
+        dirt = {0.55f, 0.4f, 0.25f, 1.0f};
+        dirtDeep = {0.38f, 0.27f, 0.17f, 1.0f};
+    }
+
+    // A row's colour under the hills and the decorations: sky, a grass band, dirt.
+    Color Row(int y) const {
+        if (y < ground) return Color::Lerp(skyTop, skyLow, static_cast<float>(y) / ground);
+        if (y < ground + 6) return grass;
+        return Color::Lerp(dirt, dirtDeep, static_cast<float>(y - ground) / (kSize - ground));
+    }
+
+    void Paint(engine::Texture& tex) const {
+        for (int y = 0; y < kSize; ++y) {
+            const engine::Color32 c = Row(y).ToColor32();
+            for (int x = 0; x < kSize; ++x) tex.SetPixel(x, y, c);
+        }
+        engine::Painter p(tex);
+        // Hills that meet at the tile's edges, so tiles join without a seam.
+        const float pi = 3.14159265f;
+        for (int layer = 0; layer < 2; ++layer) {
+            std::vector<engine::Vector2> pts;
+            const float base = static_cast<float>(ground) - (layer == 0 ? 70.0f : 30.0f);
+            const float amp = layer == 0 ? 40.0f : 22.0f;
+            pts.push_back({0.0f, static_cast<float>(ground)});
+            for (int x = 0; x <= kSize; x += 8) {
+                const float t = static_cast<float>(x) / kSize;
+                const float y = base - amp * (0.6f * std::sin(2 * pi * (t * (layer + 2) + hue)) +
+                                              0.4f * std::sin(2 * pi * (t * (2 * layer + 3) + 0.3f)));
+                pts.push_back({static_cast<float>(x), y});
+            }
+            pts.push_back({static_cast<float>(kSize), static_cast<float>(ground)});
+            p.FillPolygon(pts, layer == 0 ? hillFar : hillNear);
+        }
+        // Clouds (rows 24 and below), pebbles and grass tufts (above row 500):
+        // the top and bottom rows keep their plain colours.
+        for (int i = 0; i < 5; ++i) {
+            const float cx = std::fmod(97.0f * i + 400.0f * hue, static_cast<float>(kSize));
+            const float cy = 40.0f + 37.0f * i;
+            p.FillCircle(cx, cy, 16, {1, 1, 1, 0.85f});
+            p.FillCircle(cx + 16, cy + 4, 13, {1, 1, 1, 0.85f});
+            p.FillCircle(cx - 15, cy + 5, 11, {1, 1, 1, 0.85f});
+        }
+        for (int i = 0; i < 24; ++i) {
+            const float x = std::fmod(53.0f * i + 17.0f, static_cast<float>(kSize));
+            p.FillCircle(x, ground + 18.0f + (i * 29) % 110, 3 + i % 3, {0.45f, 0.33f, 0.22f, 1});
+            p.FillPolygon({{x, static_cast<float>(ground)}, {x + 3, ground - 7.0f}, {x + 6, static_cast<float>(ground)}},
+                          {0.28f, 0.55f, 0.2f, 1});
+        }
+    }
+};
+
+// The landscapes made so far by name, to know their edge colours without painting them.
+std::map<std::string, std::weak_ptr<const engine::Sprite>>& Generated() {
+    static std::map<std::string, std::weak_ptr<const engine::Sprite>> made;
+    return made;
+}
 }  // namespace
 
 void InGameBGManager::RefreshBG(const std::string& spriteName) {
@@ -29,7 +106,14 @@ void InGameBGManager::RefreshBG(const std::string& spriteName) {
     }
     for (auto& handle : bgSpriteRenderers)
         if (engine::SpriteRenderer* r = handle.get()) r->SetSprite(sprite);
-    // Above and below the strip the picture's edge colours go on.
+    // Above and below the strip the picture's edge colours go on. A generated
+    // landscape's edge rows are plain, so its picture waits until it is drawn.
+    if (auto it = Generated().find(spriteName); it != Generated().end() && it->second.lock() == sprite) {
+        const Landscape land(spriteName);
+        if (engine::SpriteRenderer* r = skyFill.get()) r->SetColor(FromPixel(land.Row(0).ToColor32()));
+        if (engine::SpriteRenderer* r = groundFill.get()) r->SetColor(FromPixel(land.Row(Landscape::kSize - 1).ToColor32()));
+        return;
+    }
     const engine::Texture* tex = sprite->texture.get();
     if (!tex || tex->Width() <= 0 || tex->Height() <= 0) return;
     const int top = static_cast<int>(sprite->rect.y), bottom = static_cast<int>(sprite->rect.yMax()) - 1;
@@ -73,64 +157,14 @@ void InGameBGManager::HandleBGScale(float scale) {
 }
 
 engine::SpritePtr InGameBGManager::MakeLandscape(const std::string& name) {
-    // 512 x 512 pixels over 20.48 x 20.48 units; the lane's ground line sits at
-    // 71.5 % of the height (world y -3.9 with the strip centred at y 0.5).
-    constexpr int kSize = 512;
-    auto tex = std::make_shared<engine::Texture>(kSize, kSize, name);
-    uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
-    const float hue = static_cast<float>(h % 1000) / 1000.0f;
-    const Color skyTop{0.36f + 0.1f * hue, 0.62f, 0.93f, 1.0f}, skyLow{0.78f, 0.9f, 0.98f, 1.0f};
-    const Color hillFar{0.47f, 0.68f + 0.1f * hue, 0.5f, 1.0f}, hillNear{0.33f, 0.58f, 0.3f + 0.1f * hue, 1.0f};
-    const Color grass{0.36f, 0.66f, 0.25f, 1.0f}, dirt{0.55f, 0.4f, 0.25f, 1.0f}, dirtDeep{0.38f, 0.27f, 0.17f, 1.0f};
-    const int ground = static_cast<int>(kSize * 0.715f);
-    for (int y = 0; y < kSize; ++y) {
-        Color c;
-        if (y < ground) {
-            c = Color::Lerp(skyTop, skyLow, static_cast<float>(y) / ground);
-        } else if (y < ground + 6) {
-            c = grass;
-        } else {
-            c = Color::Lerp(dirt, dirtDeep, static_cast<float>(y - ground) / (kSize - ground));
-        }
-        for (int x = 0; x < kSize; ++x) tex->SetPixel(x, y, c.ToColor32());
-    }
-    engine::Painter p(*tex);
-    // Hills that meet at the tile's edges, so tiles join without a seam.
-    const float pi = 3.14159265f;
-    for (int layer = 0; layer < 2; ++layer) {
-        std::vector<engine::Vector2> pts;
-        const float base = static_cast<float>(ground) - (layer == 0 ? 70.0f : 30.0f);
-        const float amp = layer == 0 ? 40.0f : 22.0f;
-        pts.push_back({0.0f, static_cast<float>(ground)});
-        for (int x = 0; x <= kSize; x += 8) {
-            const float t = static_cast<float>(x) / kSize;
-            const float y = base - amp * (0.6f * std::sin(2 * pi * (t * (layer + 2) + hue)) +
-                                          0.4f * std::sin(2 * pi * (t * (2 * layer + 3) + 0.3f)));
-            pts.push_back({static_cast<float>(x), y});
-        }
-        pts.push_back({static_cast<float>(kSize), static_cast<float>(ground)});
-        p.FillPolygon(pts, layer == 0 ? hillFar : hillNear);
-    }
-    // Clouds, pebbles and grass tufts.
-    for (int i = 0; i < 5; ++i) {
-        const float cx = std::fmod(97.0f * i + 400.0f * hue, static_cast<float>(kSize));
-        const float cy = 40.0f + 37.0f * i;
-        p.FillCircle(cx, cy, 16, {1, 1, 1, 0.85f});
-        p.FillCircle(cx + 16, cy + 4, 13, {1, 1, 1, 0.85f});
-        p.FillCircle(cx - 15, cy + 5, 11, {1, 1, 1, 0.85f});
-    }
-    for (int i = 0; i < 24; ++i) {
-        const float x = std::fmod(53.0f * i + 17.0f, static_cast<float>(kSize));
-        p.FillCircle(x, ground + 18.0f + (i * 29) % 110, 3 + i % 3, {0.45f, 0.33f, 0.22f, 1});
-        p.FillPolygon({{x, static_cast<float>(ground)}, {x + 3, ground - 7.0f}, {x + 6, static_cast<float>(ground)}},
-                      {0.28f, 0.55f, 0.2f, 1});
-    }
+    constexpr int kSize = Landscape::kSize;
+    auto tex = engine::Texture::Deferred(kSize, kSize, name, [land = Landscape(name)](engine::Texture& t) { land.Paint(t); });
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
     sprite->texture = tex;
     sprite->rect = {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)};
     sprite->pixelsPerUnit = kSize / InGameBGManager::ScrollDistance;
+    Generated()[name] = sprite;
     return sprite;
 }
 

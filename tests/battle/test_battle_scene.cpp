@@ -2,6 +2,8 @@
 // background scroll, next round or level win), the background strip and the
 // camera fit, and the stand-in shop's FIGHT.
 #include "SceneTestSupport.h"
+#include "battle/InGameBGManager.h"
+#include "engine/render/Sprites.h"
 
 namespace battle_test {
 namespace {
@@ -124,6 +126,27 @@ TEST_F(RoundWin, TheStandInShopOpensAfterAFifthOfASecondAndItsFightStartsTheRoun
     shop->Fight();
     EXPECT_EQ(Game().GameState, GameLevelState::Playing);
     EXPECT_FALSE(shop->IsOpen());
+}
+
+// The bands above and below the strip take the picture's top and bottom colours,
+// for generated landscapes (whose pixels wait until they are read) as for any other.
+TEST_F(RoundWin, TheBandsAboveAndBelowTheStripTakeThePicturesEdgeColours) {
+    InGameBGManager* bg = Manager().inGameBGManager.get();
+    ASSERT_NE(bg, nullptr);
+    ASSERT_TRUE(bg->skyFill.get() && bg->groundFill.get());
+    auto edge = [](const std::string& name, int y) {
+        const engine::Color32 p = engine::Sprites::Get(name)->texture->GetPixel(256, y);
+        return engine::Color::FromBytes(p.r, p.g, p.b, 255);
+    };
+    for (const std::string name : {"bg_test", "battle_bg", "bg_other", "bg_test"}) {
+        SCOPED_TRACE(name);
+        bg->RefreshBG(name);
+        const engine::Color sky = bg->skyFill->color(), ground = bg->groundFill->color();
+        EXPECT_EQ(sky, edge(name, 0));
+        EXPECT_EQ(ground, edge(name, 511));
+        EXPECT_NE(sky, ground);
+        EXPECT_EQ(bg->bgSpriteRenderers.front()->sprite(), engine::Sprites::Get(name));
+    }
 }
 
 TEST(GameScreenFitRows, TheFirstRowWhoseRatioRangeHoldsTheScreenFits) {
