@@ -178,7 +178,11 @@ void ShopADStrip::Refresh() {
     rewardNum = Shop().GetRewardNum(*_item);
     if (engine::Text* num = NumText.get()) num->SetText(engine::StringFormat("+{0}", rewardNum));
     const bool ready = _item->CanPurchase();
-    if (engine::Button* button = btnClaim.get()) button->SetInteractable(ready);
+    if (engine::Button* button = btnClaim.get()) {
+        button->SetInteractable(ready);
+        // The countdown takes the caption's place on the button.
+        SetShown(button->gameObject()->GetComponentInChildren<engine::Text>(true), ready);
+    }
     SetShown(CoolDownTimeText.get(), !ready);
     SetShown(ClaimedObj, !ready);
     if (ready) {

@@ -114,9 +114,13 @@ TEST_F(Shop, AFreeStripCoolsDownForItsHoursAndCountsDown) {
     EXPECT_EQ(TextOf(strip.NumText), "+" + std::to_string(5 * kPassed + 5));
     EXPECT_TRUE(strip.btnClaim->interactable());
     EXPECT_FALSE(strip.CoolDownTimeText->gameObject()->activeSelf());
+    const engine::GameObject* caption =
+        strip.btnClaim->gameObject()->GetComponentInChildren<engine::Text>(true)->gameObject();
+    EXPECT_TRUE(caption->activeSelf());
     strip.btnClaim->Press();  // at 10:00
     EXPECT_EQ(Money().SilverCoin.Value(), 5 * kPassed + 5);
     EXPECT_FALSE(strip.btnClaim->interactable());
+    EXPECT_FALSE(caption->activeSelf());  // the countdown shows in its place, not over it
     EXPECT_TRUE(Shown(strip.ClaimedObj));
     EXPECT_TRUE(strip.IsCountingDown());
     EXPECT_EQ(TextOf(strip.CoolDownTimeText), "04:00");
@@ -137,6 +141,7 @@ TEST_F(Shop, AFreeStripCoolsDownForItsHoursAndCountsDown) {
     EXPECT_TRUE(strip.btnClaim->interactable());
     EXPECT_FALSE(Shown(strip.ClaimedObj));
     EXPECT_FALSE(strip.IsCountingDown());
+    EXPECT_TRUE(caption->activeSelf());
 }
 
 TEST_F(Shop, WithoutACooldownAFreeStripStaysClaimableAndTwentyFiveHoursReadOne) {
