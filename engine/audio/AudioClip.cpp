@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -28,18 +27,25 @@ struct WavInfo {
     int64_t frames = 0;
 };
 
-// Walks the RIFF chunks: "fmt " then "data". Empty string on success, else the reason.
-std::string ParseWav(const std::vector<uint8_t>& b, WavInfo& out) {
+// What ParseWav answers when the chunks it needs lie past the bytes it was given.
+constexpr const char* kNeedMore = "header past the bytes read";
+
+// Walks the RIFF chunks: "fmt " then "data". Empty string on success, else the
+// reason. `b` may be the start of a file of `total` bytes: the data chunk's
+// length is then bounded by the file, not by what was read.
+std::string ParseWav(const std::vector<uint8_t>& b, size_t total, WavInfo& out) {
     if (!IsWav(b)) return "not a RIFF/WAVE file";
     size_t pos = 12;
     bool haveFmt = false;
     int blockAlign = 0;
-    while (pos + 8 <= b.size()) {
+    while (pos + 8 <= total) {
+        if (pos + 8 > b.size()) return kNeedMore;
         const uint32_t size = U32(&b[pos + 4]);
         const size_t body = pos + 8;
-        const size_t avail = b.size() - body;
+        const size_t avail = total - body;
         if (std::memcmp(&b[pos], "fmt ", 4) == 0) {
             if (size < 16 || avail < 16) return "short fmt chunk";
+            if (body + 16 > b.size()) return kNeedMore;
             const uint16_t tag = U16(&b[body]);
             out.channels = U16(&b[body + 2]);
             out.frequency = static_cast<int>(U32(&b[body + 4]));
@@ -89,7 +95,7 @@ bool ParseOgg(const std::vector<uint8_t>& b, int& channels, int& rate, int64_t& 
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, std::string name) {
     WavInfo info;
-    if (const std::string why = ParseWav(bytes, info); !why.empty()) {
+    if (const std::string why = ParseWav(bytes, bytes.size(), info); !why.empty()) {
         Log::Error("[Audio] cannot read WAV \"" + name + "\": " + why);
         return nullptr;
     }
@@ -134,6 +140,70 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name) {
 }
 
 namespace {
+
+// Up to `limit` bytes from the start of the file (all of it by default); false when unreadable.
+bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out, size_t& total,
+              size_t limit = SIZE_MAX) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff end = in.tellg();
+    if (end < 0) return false;
+    total = static_cast<size_t>(end);
+    out.resize(std::min(total, limit));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    return static_cast<size_t>(in.gcount()) == out.size();
+}
+
+// Enough for the RIFF header and the fmt chunk of any ordinary WAV file.
+constexpr size_t kWavHeadBytes = 4096;
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path, std::string name) {
+    std::vector<uint8_t> head;
+    size_t total = 0;
+    if (!ReadFile(path, head, total, kWavHeadBytes)) {
+        Log::Error("[Audio] cannot read " + path.string());
+        return nullptr;
+    }
+    if (IsWav(head)) {
+        WavInfo info;
+        const std::string why = ParseWav(head, total, info);
+        if (why.empty()) {
+            auto clip = std::make_shared<AudioClip>();
+            clip->name_ = std::move(name);
+            clip->format_ = AudioFormat::Wav;
+            clip->channels_ = info.channels;
+            clip->frequency_ = info.frequency;
+            clip->frames_ = info.frames;
+            clip->length_ = static_cast<float>(static_cast<double>(info.frames) / info.frequency);
+            clip->pending_ = path;
+            return clip;
+        }
+        if (why != kNeedMore || total <= head.size()) return FromWav(std::move(head), std::move(name));
+    }
+    if (total > head.size() && !ReadFile(path, head, total)) {
+        Log::Error("[Audio] cannot read " + path.string());
+        return nullptr;
+    }
+    return FromBytes(std::move(head), std::move(name));
+}
+
+const std::vector<uint8_t>& AudioClip::bytes() const {
+    if (!pending_.empty()) {
+        const std::filesystem::path path = std::move(pending_);
+        pending_.clear();
+        size_t total = 0;
+        if (!ReadFile(path, bytes_, total)) {
+            Log::Error("[Audio] cannot read " + path.string() + " for \"" + name_ + "\"");
+            bytes_.clear();
+        }
+    }
+    return bytes_;
+}
+
+namespace {
 std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
     static std::map<std::string, AudioClipPtr, std::less<>> cache;
     return cache;
@@ -146,14 +216,7 @@ AudioClipPtr AudioClips::Load(std::string_view name) {
     AudioClipPtr clip;
     const std::string path = "sounds/" + std::string(name);
     if (!name.empty())
-        if (auto file = Resources::ResolvePath(path, {".wav", ".ogg"})) {
-            std::ifstream in(*file, std::ios::binary);
-            std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (in.bad())
-                Log::Error("[Audio] cannot read " + file->string());
-            else
-                clip = AudioClip::FromBytes(std::move(bytes), std::string(name));
-        }
+        if (auto file = Resources::ResolvePath(path, {".wav", ".ogg"})) clip = AudioClip::FromFile(*file, std::string(name));
     if (!clip) {
         Log::Warning("[Audio] missing sound \"" + std::string(name) + "\", playing silence");
         clip = AudioClip::Silent(std::string(name));

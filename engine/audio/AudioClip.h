@@ -1,8 +1,11 @@
 #pragma once
 // A sound: its name, length and format, and the encoded bytes (WAV or Ogg
 // Vorbis) the mixer back end decodes. A silent clip (missing or unreadable
-// file) has length 0 and plays nothing.
+// file) has length 0 and plays nothing. A WAV clip loaded from a file knows its
+// format and length from the header; its bytes are read when first asked for
+// (the mixer decoding it), so a run that plays nothing reads no samples.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +23,8 @@ public:
     // WAV or Ogg Vorbis, told apart by their headers.
     static std::shared_ptr<AudioClip> FromBytes(std::vector<uint8_t> bytes, std::string name);
     static std::shared_ptr<AudioClip> Silent(std::string name);
+    // A WAV or Ogg Vorbis file; null with a logged error when it is neither.
+    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& path, std::string name);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }  // seconds
@@ -28,7 +33,9 @@ public:
     int64_t samples() const { return frames_; }  // per channel
     AudioFormat format() const { return format_; }
     bool silent() const { return format_ == AudioFormat::None; }
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // The encoded file; empty (with a logged error) when a file that has
+    // since become unreadable is read for the first time.
+    const std::vector<uint8_t>& bytes() const;
 
     // Mixer data the back end attaches (decoded chunk); owned by the back end.
     mutable void* backendData = nullptr;
@@ -40,7 +47,8 @@ private:
     int frequency_ = 0;
     int channels_ = 0;
     int64_t frames_ = 0;
-    std::vector<uint8_t> bytes_;
+    mutable std::vector<uint8_t> bytes_;
+    mutable std::filesystem::path pending_;  // the file bytes_ is still to be read from
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
