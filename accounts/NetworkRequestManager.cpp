@@ -1,8 +1,5 @@
 #include "accounts/NetworkRequestManager.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "accounts/Configs.h"
 #include "accounts/GameRecords.h"
 #include "accounts/LocalUserData.h"
@@ -25,13 +22,7 @@ bool IsError(const engine::WebRequest& request) {
 }
 
 std::shared_ptr<engine::Texture> DecodePicture(const engine::Bytes& bytes, const std::string& name) {
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
-    if (!surface) return nullptr;
-    auto texture = engine::Texture::FromSurface(surface, name);
-    SDL_FreeSurface(surface);
-    return texture;
+    return engine::Texture::Decode(bytes.data(), bytes.size(), name);
 }
 
 }  // namespace

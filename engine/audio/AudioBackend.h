@@ -2,7 +2,9 @@
 // Where voices sound. The audio system keeps every voice's state and timing
 // itself; a back end only makes them audible. The null back end (headless,
 // tests, or no audio device) makes nothing audible.
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 
@@ -35,7 +37,11 @@ public:
     bool Finished(int) override { return false; }
 };
 
-// SDL2_mixer. Open() fails (returns null) when no audio device can be opened.
+// SDL2_mixer, loaded on first open. Fails (returns null) when the library
+// cannot be loaded (logged once) or no audio device can be opened.
 std::unique_ptr<AudioBackend> OpenSdlMixerBackend();
+// Whether a mixer library of one of these names loads with every function the
+// back end calls; `error` says why not.
+bool CanLoadMixerLibrary(std::initializer_list<const char*> names, std::string& error);
 
 }  // namespace engine

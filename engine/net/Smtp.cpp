@@ -1,8 +1,6 @@
 #include "engine/net/Smtp.h"
 
-#include <curl/curl.h>
 #include <openssl/err.h>
-#include <openssl/ssl.h>
 
 #include <pthread.h>
 #include <signal.h>
@@ -17,6 +15,7 @@
 #include "engine/formats/Crypto.h"
 #include "engine/formats/Text.h"
 #include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/runtime/MainThread.h"
 
 namespace engine {
@@ -135,8 +134,11 @@ struct SmtpWorker {
     static CURLcode SslContext(CURL*, void* sslCtx, void* user) {
         auto* job = static_cast<SmtpClient::Job*>(user);
         const std::string file = job->settings.extraCaFile.string();
-        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslCtx));
-        X509_STORE_load_file(store, file.c_str());
+        const CurlApi* api = Curl();
+        if (X509_STORE* store = api && api->ssl_ctx_get_cert_store
+                                    ? api->ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(sslCtx))
+                                    : nullptr)
+            X509_STORE_load_file(store, file.c_str());
         ERR_clear_error();
         return CURLE_OK;
     }
@@ -157,7 +159,12 @@ struct SmtpWorker {
     }
 
     static void Send(SmtpClient::Job& job) {
-        CURL* curl = curl_easy_init();
+        const CurlApi* api = Curl();
+        if (!api) {
+            job.result.error = "the mail library is not available";
+            return;
+        }
+        CURL* curl = api->easy_init();
         if (!curl) {
             job.result.error = "cannot create an SMTP transfer";
             return;
@@ -165,46 +172,46 @@ struct SmtpWorker {
         const SmtpSettings& s = job.settings;
         const std::string url = std::string(s.port == 465 ? "smtps://" : "smtp://") + s.host + ":" + std::to_string(s.port);
         char errorBuffer[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        api->easy_setopt(curl, CURLOPT_URL, url.c_str());
+        api->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+        api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+        api->easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!s.extraCaFile.empty()) {
-            curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &SmtpWorker::SslContext);
-            curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &job);
+            api->easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &SmtpWorker::SslContext);
+            api->easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &job);
 #if LIBCURL_VERSION_NUM >= 0x075700
-            curl_easy_setopt(curl, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            api->easy_setopt(curl, CURLOPT_CA_CACHE_TIMEOUT, 0L);
 #endif
         }
-        if (!s.userName.empty()) curl_easy_setopt(curl, CURLOPT_USERNAME, s.userName.c_str());
-        if (!s.password.empty()) curl_easy_setopt(curl, CURLOPT_PASSWORD, s.password.c_str());
+        if (!s.userName.empty()) api->easy_setopt(curl, CURLOPT_USERNAME, s.userName.c_str());
+        if (!s.password.empty()) api->easy_setopt(curl, CURLOPT_PASSWORD, s.password.c_str());
         const std::string from = "<" + job.from + ">";
-        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+        api->easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
         curl_slist* rcpt = nullptr;
-        for (const std::string& to : job.recipients) rcpt = curl_slist_append(rcpt, ("<" + to + ">").c_str());
-        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &SmtpWorker::Read);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &job);
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SmtpWorker::Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
+        for (const std::string& to : job.recipients) rcpt = api->slist_append(rcpt, ("<" + to + ">").c_str());
+        api->easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+        api->easy_setopt(curl, CURLOPT_READFUNCTION, &SmtpWorker::Read);
+        api->easy_setopt(curl, CURLOPT_READDATA, &job);
+        api->easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &SmtpWorker::Progress);
+        api->easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
         if (s.timeoutSeconds > 0)
-            curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutSeconds * 1000.0));
+            api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(s.timeoutSeconds * 1000.0));
 
-        const CURLcode code = curl_easy_perform(curl);
-        curl_slist_free_all(rcpt);
-        curl_easy_cleanup(curl);
+        const CURLcode code = api->easy_perform(curl);
+        api->slist_free_all(rcpt);
+        api->easy_cleanup(curl);
         if (code == CURLE_OK) {
             job.result.status = MailStatus::Ok;
         } else if (code == CURLE_ABORTED_BY_CALLBACK || job.cancel.load()) {
             job.result.status = MailStatus::Cancelled;
         } else {
             job.result.status = MailStatus::Error;
-            job.result.error = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+            job.result.error = errorBuffer[0] ? std::string(errorBuffer) : std::string(api->easy_strerror(code));
         }
     }
 

@@ -1,8 +1,6 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
 #include <openssl/err.h>
-#include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/formats/Text.h"
 #include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/Handle.h"
 
@@ -95,10 +94,7 @@ public:
 
 private:
     friend class engine::EngineContext;  // owns the one pool
-    WebRequestPool() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
-    }
+    WebRequestPool() = default;
 
     // Re-registered for every new transfer, so the pool keeps being polled even after
     // someone cleared all frame hooks (tests do between cases).
@@ -163,8 +159,11 @@ struct WebRequestCallbacks {
     static CURLcode SslContext(CURL*, void* sslCtx, void*) {
         const std::string& file = WebRequestPool::Instance().extraCaFile;
         if (!file.empty()) {
-            X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslCtx));
-            if (X509_STORE_load_file(store, file.c_str()) != 1)
+            const CurlApi* api = Curl();
+            X509_STORE* store = api && api->ssl_ctx_get_cert_store
+                                    ? api->ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(sslCtx))
+                                    : nullptr;
+            if (!store || X509_STORE_load_file(store, file.c_str()) != 1)
                 Log::Warning("[WebRequest] cannot load extra CA file " + file);
             ERR_clear_error();
         }
@@ -173,51 +172,57 @@ struct WebRequestCallbacks {
 };
 
 bool WebRequestPool::Start(WebRequest* r, std::string& error) {
-    CURL* easy = curl_easy_init();
+    const CurlApi* api = Curl();
+    if (!api) {
+        error = "Cannot connect: the HTTP library is not available";
+        return false;
+    }
+    if (!multi_) multi_ = api->multi_init();
+    CURL* easy = multi_ ? api->easy_init() : nullptr;
     if (!easy) {
         error = "cannot create a transfer";
         return false;
     }
     r->easy_ = easy;
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, r);
-    curl_easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
+    api->easy_setopt(easy, CURLOPT_PRIVATE, r);
+    api->easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
+    api->easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
     // NOSIGNAL stays off on the main thread: curl then keeps SIGPIPE from a peer that
     // hung up from ending the process.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // gzip etc., decoded by curl
+    api->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    api->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // gzip etc., decoded by curl
     // Certificate and host name checks are never switched off.
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     static const std::string noProxy = NoProxyList();
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
+    api->easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
     if (!extraCaFile.empty()) {
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &WebRequestCallbacks::SslContext);
+        api->easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &WebRequestCallbacks::SslContext);
 #if LIBCURL_VERSION_NUM >= 0x075700
-        curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);  // the added CA must not leak into the cache
+        api->easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);  // the added CA must not leak into the cache
 #endif
     }
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestCallbacks::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, r);
+    api->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestCallbacks::Write);
+    api->easy_setopt(easy, CURLOPT_WRITEDATA, r);
+    api->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
+    api->easy_setopt(easy, CURLOPT_HEADERDATA, r);
     if (r->timeoutSeconds_ > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, r->timeoutSeconds_ * 1000.0)));
+        api->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, r->timeoutSeconds_ * 1000.0)));
 
     const std::string& m = r->method_;
     if (m == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        api->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (m == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        api->easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
-        if (m != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, m.c_str());
+        if (m != "POST") api->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, m.c_str());
         // Methods that carry a body send it even when empty (Content-Length: 0).
         if (m == "POST" || m == "PUT" || m == "PATCH" || !r->body_.empty()) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->body_.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->body_.empty() ? "" : reinterpret_cast<const char*>(r->body_.data()));
+            api->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->body_.size()));
+            api->easy_setopt(easy, CURLOPT_POSTFIELDS, r->body_.empty() ? "" : reinterpret_cast<const char*>(r->body_.data()));
         }
     }
 
@@ -225,15 +230,15 @@ bool WebRequestPool::Start(WebRequest* r, std::string& error) {
     bool hasContentType = false;
     for (const auto& [name, value] : r->headers_) {
         if (EqualsIgnoreCase(name, "Content-Type")) hasContentType = true;
-        list = curl_slist_append(list, (name + ": " + value).c_str());
+        list = api->slist_append(list, (name + ": " + value).c_str());
     }
     if (!hasContentType && !r->contentType_.empty() && (m != "GET" && m != "HEAD"))
-        list = curl_slist_append(list, ("Content-Type: " + r->contentType_).c_str());
-    list = curl_slist_append(list, "Expect:");  // no 100-continue round trip for bodies
+        list = api->slist_append(list, ("Content-Type: " + r->contentType_).c_str());
+    list = api->slist_append(list, "Expect:");  // no 100-continue round trip for bodies
     r->headerList_ = list;
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    api->easy_setopt(easy, CURLOPT_HTTPHEADER, list);
 
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+    if (api->multi_add_handle(multi_, easy) != CURLM_OK) {
         error = "cannot start the transfer";
         return false;
     }
@@ -243,13 +248,15 @@ bool WebRequestPool::Start(WebRequest* r, std::string& error) {
 }
 
 void WebRequestPool::Remove(WebRequest* r) {
+    // A request holds curl's handles only once curl has started it.
+    const CurlApi* api = r->easy_ || r->headerList_ ? Curl() : nullptr;
     if (r->easy_) {
-        curl_multi_remove_handle(multi_, static_cast<CURL*>(r->easy_));
-        curl_easy_cleanup(static_cast<CURL*>(r->easy_));
+        api->multi_remove_handle(multi_, static_cast<CURL*>(r->easy_));
+        api->easy_cleanup(static_cast<CURL*>(r->easy_));
         r->easy_ = nullptr;
     }
     if (r->headerList_) {
-        curl_slist_free_all(static_cast<curl_slist*>(r->headerList_));
+        api->slist_free_all(static_cast<curl_slist*>(r->headerList_));
         r->headerList_ = nullptr;
     }
     active_.erase(std::remove(active_.begin(), active_.end(), r), active_.end());
@@ -289,17 +296,18 @@ void WebRequestPool::Poll() {
     ready.swap(pending_);  // results queued from here on wait for the next poll
 
     int running = 0;
-    curl_multi_perform(multi_, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    const CurlApi* api = multi_ ? Curl() : nullptr;  // no transfer was ever started without it
+    if (api) api->multi_perform(multi_, &running);
+    while (CURLMsg* msg = api ? api->multi_info_read(multi_, &left) : nullptr) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         WebRequest* r = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+        api->easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
         if (!r) continue;
         const CURLcode code = msg->data.result;
         long http = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &http);
+        api->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &http);
         WebRequestResult result;
         std::string error;
         if (code != CURLE_OK) {
@@ -309,7 +317,7 @@ void WebRequestPool::Poll() {
             else if (code == CURLE_OPERATION_TIMEDOUT)
                 error = "Request timeout";
             else  // curl's own text says which check failed (certificate, DNS, refused ...)
-                error = r->errorBuffer_[0] ? std::string(r->errorBuffer_) : std::string(curl_easy_strerror(code));
+                error = r->errorBuffer_[0] ? std::string(r->errorBuffer_) : std::string(api->easy_strerror(code));
         } else if (http >= 400) {
             result = WebRequestResult::ProtocolError;
             error = r->statusLine_.empty() ? "HTTP " + std::to_string(http) : r->statusLine_;

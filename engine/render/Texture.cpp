@@ -1,12 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <atomic>
 #include <cstring>
 
+#include "engine/formats/MappedFile.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -98,14 +99,30 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
     return tex;
 }
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path) {
-    SDL_Surface* surface = IMG_Load(path.string().c_str());
-    if (!surface) {
-        Log::Error("[Render] cannot read image " + path.string() + ": " + IMG_GetError());
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* data, size_t size, std::string name, std::string* error) {
+    auto fail = [&](std::string why) -> std::shared_ptr<Texture> {
+        if (error) *error = std::move(why);
         return nullptr;
+    };
+    if (!data || size == 0) return fail("no bytes");
+    if (size > static_cast<size_t>(INT32_MAX)) return fail("too large");
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) {
+        const char* why = stbi_failure_reason();
+        return fail(why ? why : "unknown format");
     }
-    auto tex = FromSurface(surface, path.stem().string());
-    SDL_FreeSurface(surface);
+    auto tex = std::make_shared<Texture>(w, h, std::move(name));
+    std::memcpy(tex->Data(), pixels, static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path) {
+    const MappedFile file(path);
+    std::string why = "cannot open the file";
+    auto tex = file.empty() ? nullptr : Decode(file.data(), file.size(), path.stem().string(), &why);
+    if (!tex) Log::Error("[Render] cannot read image " + path.string() + ": " + why);
     return tex;
 }
 

@@ -26,8 +26,13 @@ public:
     static std::shared_ptr<Texture> Deferred(int width, int height, std::string name,
                                              std::function<void(Texture&)> paint);
 
-    // PNG (or any format SDL_image reads); null with a logged error when unreadable.
+    // PNG, JPEG, BMP, GIF (first frame), TGA, PSD, HDR, PIC or PNM; null with a
+    // logged error when unreadable.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& path);
+    // The same formats from encoded bytes (a download); null when they do not decode,
+    // with the reason in `error` when given.
+    static std::shared_ptr<Texture> Decode(const uint8_t* data, size_t size, std::string name,
+                                           std::string* error = nullptr);
     // Copies any SDL surface (converted to RGBA8).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
 
