@@ -190,6 +190,72 @@ TEST_F(AudioTest, ClipsLoadByNameAndAMissingOneWarnsOnceAndIsSilent) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(AudioTest, AClipFromAFileKnowsItsLengthAtOnceAndReadsItsSamplesOnFirstUse) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gf_audio_file_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return dir / name;
+    };
+    // A WAV whose fmt chunk lies behind a large metadata chunk.
+    std::vector<uint8_t> late = Wav(0.5f);
+    std::vector<uint8_t> list;
+    PutTag(list, "LIST");
+    Put32(list, 6000);
+    list.resize(list.size() + 6000, 'x');
+    late.insert(late.begin() + 12, list.begin(), list.end());
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        AudioFormat format;
+        float length;
+    };
+    const Case cases[] = {
+        {"plain.wav", Wav(0.75f), AudioFormat::Wav, 0.75f},
+        {"late-fmt.wav", late, AudioFormat::Wav, 0.5f},
+        {"truncated.wav", Wav(0.25f, 8000, 1, 16, 1, 8000 * 2), AudioFormat::Wav, 0.25f},  // plays what it has
+        {"theme.ogg", OggStub(2, 44100, 44100), AudioFormat::Ogg, 1.0f},
+        {"tiny.wav", Wav(0), AudioFormat::Wav, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = write(c.name, c.bytes);
+        AudioClipPtr clip = AudioClip::FromFile(path, c.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->format(), c.format);
+        EXPECT_NEAR(clip->length(), c.length, 1e-3f);
+        EXPECT_EQ(clip->bytes(), c.bytes);
+        EXPECT_EQ(clip->bytes(), c.bytes);  // read once, kept
+    }
+    EXPECT_EQ(AudioClip::FromFile(write("text.wav", {'h', 'i'}), "text"), nullptr);
+    EXPECT_EQ(AudioClip::FromFile(dir / "absent.wav", "absent"), nullptr);
+
+    // A file gone before its first play: no samples, one error, no crash.
+    const auto gone = write("gone.wav", Wav(0.5f));
+    AudioClipPtr clip = AudioClip::FromFile(gone, "gone");
+    ASSERT_NE(clip, nullptr);
+    std::filesystem::remove(gone);
+    int errors = 0;
+    const int id = Log::AddListener([&](std::string_view, std::string_view, LogType t) { errors += t == LogType::Error; });
+    EXPECT_TRUE(clip->bytes().empty());
+    EXPECT_TRUE(clip->bytes().empty());
+    EXPECT_EQ(errors, 1);
+    EXPECT_NEAR(clip->length(), 0.5f, 1e-3f);
+    Log::RemoveListener(id);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(AudioTest, TheMixerLibraryLoadsWhole) {
+    std::string error;
+    EXPECT_TRUE(CanLoadMixerLibrary({"libSDL2_mixer-2.0.so.0"}, error)) << error;
+    // A missing library and one without the mixer's functions are refused, and say why.
+    EXPECT_FALSE(CanLoadMixerLibrary({"libgearfront-no-such-mixer.so"}, error));
+    EXPECT_NE(error.find("libgearfront-no-such-mixer.so"), std::string::npos) << error;
+    EXPECT_FALSE(CanLoadMixerLibrary({"libSDL2-2.0.so.0"}, error));
+    EXPECT_NE(error.find("has no Mix_"), std::string::npos) << error;
+}
+
 // ---- sources on the null back end ----
 
 TEST_F(AudioTest, NullBackendRecordsEveryPlay) {

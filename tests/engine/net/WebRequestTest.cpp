@@ -8,6 +8,7 @@
 #include "LoopbackServer.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameHooks.h"
@@ -218,6 +219,19 @@ TEST_F(WebRequestTest, OfflineFailsFastWithoutTouchingTheNetwork) {
     EXPECT_TRUE(called);
     EXPECT_EQ(req->Result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(server_.ConnectionCount(), 0);
+}
+
+TEST(CurlLibrary, LoadsWholeOnceAndARefusedOneSaysWhy) {
+    std::string error;
+    EXPECT_TRUE(CanLoadCurlLibrary({"libcurl.so.4"}, error)) << error;
+    const CurlApi* api = Curl();
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(Curl(), api);  // one table for the process
+    EXPECT_NE(api->ssl_ctx_get_cert_store, nullptr) << "curl here runs on OpenSSL";
+    EXPECT_FALSE(CanLoadCurlLibrary({"libgearfront-no-such-curl.so"}, error));
+    EXPECT_NE(error.find("libgearfront-no-such-curl.so"), std::string::npos) << error;
+    EXPECT_FALSE(CanLoadCurlLibrary({"libSDL2-2.0.so.0"}, error));
+    EXPECT_NE(error.find("has no curl_"), std::string::npos) << error;
 }
 
 TEST_F(WebRequestTest, OnlyHttpUrlsAreFetched) {
