@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "engine/context/EngineContext.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/formats/MappedFile.h"
 #include "engine/gui/GuiKit.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
@@ -42,7 +42,26 @@ struct GuiState {
     float pointerX = -FLT_MAX, pointerY = -FLT_MAX;
     bool pointerDown = false;
     TexturePtr atlas;  // the font atlas as a texture of ours, for software drawing
+    // The font files the atlas is built from, mapped for as long as the context
+    // lives: building the atlas reads a few tables and glyphs of each, so the
+    // 19 MB CJK collection two signs are merged from costs a few pages.
+    std::vector<MappedFile> fontFiles;
 };
+
+// Adds a font straight from its mapped file; false when the file cannot be mapped.
+bool AddMappedFont(GuiState& s, const char* path, ImFontConfig config, const ImWchar* ranges = nullptr) {
+    MappedFile file(path);
+    if (file.empty() || file.size() > static_cast<size_t>(INT32_MAX)) return false;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    // Handed over as the atlas's own, the data is used where it lies instead of being
+    // copied; marked as not the atlas's right after, so the atlas never frees it.
+    config.FontDataOwnedByAtlas = true;
+    atlas.AddFontFromMemoryTTF(const_cast<uint8_t*>(file.data()), static_cast<int>(file.size()),
+                               GuiKit::kBaseFontSize, &config, ranges);
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+    s.fontFiles.push_back(std::move(file));
+    return true;
+}
 
 GuiState& State() {
     // Kept across resets, with the GUI's context and the window it draws on.
@@ -59,17 +78,14 @@ void Gui::Init() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window placement is the pages' business, not a file's
     io.LogFilename = nullptr;
-    if (std::filesystem::exists(kLatinFont)) {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        io.Fonts->AddFontFromFileTTF(kLatinFont, GuiKit::kBaseFontSize, &config);
+    ImFontConfig config;
+    config.OversampleH = 2;
+    if (AddMappedFont(s, kLatinFont, config)) {
         // The log console's page arrows are two CJK signs; merge just those.
-        if (std::filesystem::exists(kCjkFont)) {
-            static const ImWchar kArrows[] = {0x4E04, 0x4E05, 0};
-            ImFontConfig merge;
-            merge.MergeMode = true;
-            io.Fonts->AddFontFromFileTTF(kCjkFont, GuiKit::kBaseFontSize, &merge, kArrows);
-        }
+        static const ImWchar kArrows[] = {0x4E04, 0x4E05, 0};
+        ImFontConfig merge;
+        merge.MergeMode = true;
+        AddMappedFont(s, kCjkFont, merge, kArrows);
     } else {
         io.Fonts->AddFontDefault();
     }
@@ -102,6 +118,7 @@ void Gui::Shutdown() {
     s.hookId = -1;
     ImGui::DestroyContext(s.context);
     s.context = nullptr;
+    s.fontFiles.clear();  // after the atlas that read them
     s.framesBuilt = 0;
     s.lastVertices = 0;
     s.atlas.reset();
