@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include "engine/context/EngineContext.h"
 #include "engine/log/Log.h"
@@ -35,10 +35,12 @@ std::optional<Ids>& Cached() {
     return EngineContext::State<std::optional<Ids>>();
 }
 
+// From the kernel's generator, which is what OpenSSL's seeds from: an id needs
+// nothing more, and a first start then does not set OpenSSL up just for it.
 std::string RandomHex(int bytes) {
     unsigned char buf[32];
     if (bytes > 32) bytes = 32;
-    if (RAND_bytes(buf, bytes) != 1) {
+    if (getrandom(buf, static_cast<size_t>(bytes), 0) != bytes) {
         Log::Error("[Device] random generator failed");
         for (int i = 0; i < bytes; ++i) buf[i] = static_cast<unsigned char>(std::rand());
     }
