@@ -34,6 +34,9 @@ struct GuiState {
     int hookId = -1;
     int nextDrawerId = 1;
     std::map<int, std::function<void()>> drawers;
+    // Drawers added with a wish: until one wishes to draw (and nothing else has
+    // started the GUI) no context is made, no font atlas built, no frame built.
+    std::map<int, std::function<bool()>> wishes;
     float displayW = 0, displayH = 0;
     int framesBuilt = 0;
     int lastVertices = 0;
@@ -102,12 +105,21 @@ void Gui::Init() {
 
 void Gui::InstallFrameHook() {
     GuiState& s = State();
-    if (!s.context) {
-        Init();  // registers the hook
+    if (!s.context && s.wishes.size() < s.drawers.size()) {
+        Init();  // a drawer without a wish wants frames now; Init registers the hook
         return;
     }
     if (s.hookId >= 0) FrameHooks::Remove(s.hookId);
-    s.hookId = FrameHooks::Add(FramePhase::Render, [] { Gui::Frame(Time::unscaledDeltaTime()); }, kRenderOrder);
+    s.hookId = FrameHooks::Add(FramePhase::Render, [] {
+        if (Gui::IsInitialized() || Gui::SomeDrawerWishes()) Gui::Frame(Time::unscaledDeltaTime());
+    }, kRenderOrder);
+}
+
+bool Gui::SomeDrawerWishes() {
+    GuiState& s = State();
+    for (const auto& [id, wish] : s.wishes)
+        if (wish()) return true;
+    return false;
 }
 
 void Gui::Shutdown() {
@@ -207,8 +219,19 @@ int Gui::AddDrawer(std::function<void()> drawer) {
     return id;
 }
 
+int Gui::AddDrawer(std::function<void()> drawer, std::function<bool()> wishes) {
+    if (!wishes) return AddDrawer(std::move(drawer));
+    GuiState& s = State();
+    const int id = s.nextDrawerId++;
+    s.drawers[id] = std::move(drawer);
+    s.wishes[id] = std::move(wishes);
+    if (!s.context) InstallFrameHook();  // the hook starts the GUI at the first wish
+    return id;
+}
+
 void Gui::RemoveDrawer(int id) {
     State().drawers.erase(id);
+    State().wishes.erase(id);
 }
 
 int Gui::DrawerCount() {

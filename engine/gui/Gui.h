@@ -47,6 +47,11 @@ public:
 
     // GUI passes, run in registration order inside each frame.
     static int AddDrawer(std::function<void()> drawer);
+    // A pass that has something to draw only while `wishes` says so (an
+    // overlay that shows now and then): the GUI starts the first time it, or
+    // anything else, needs it, and from then on runs it in every frame.
+    static int AddDrawer(std::function<void()> drawer, std::function<bool()> wishes);
+    static bool SomeDrawerWishes();
     static void RemoveDrawer(int id);
     static int DrawerCount();
 

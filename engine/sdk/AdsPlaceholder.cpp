@@ -173,7 +173,8 @@ void DrawBanner(AdsStandIn& ads, const BannerState& b, float x, float y, float b
 
 void AdsPlaceholder::Install() {
     PlaceholderState& s = S();
-    if (s.drawerId < 0) s.drawerId = Gui::AddDrawer([] { Draw(); });
+    // The GUI starts with the first ad or banner: a start that shows none builds no GUI.
+    if (s.drawerId < 0) s.drawerId = Gui::AddDrawer([] { Draw(); }, [] { return HasSomethingToShow(); });
     if (s.hookId >= 0) FrameHooks::Remove(s.hookId);
     s.hookId = FrameHooks::Add(FramePhase::Input, [] { SyncInputBlock(); }, kInputHookOrder);
 }
@@ -204,6 +205,14 @@ void AdsPlaceholder::SyncInputBlock() {
     s.blocking = blocks;
     Pointers::SetInputBlocked(blocks);
     Log::Debug(blocks ? "[Ads] full-screen ad up: game pointers blocked" : "[Ads] full-screen ad closed: game pointers released");
+}
+
+bool AdsPlaceholder::HasSomethingToShow() {
+    AdsStandIn& ads = AdsStandIn::Instance();
+    if (ads.ShowingFormat()) return true;
+    for (const BannerState& b : ads.Banners())
+        if (b.loaded && b.visible) return true;
+    return false;
 }
 
 void AdsPlaceholder::Draw() {

@@ -24,6 +24,8 @@ public:
 
     // One GUI pass (the installed drawer calls it).
     static void Draw();
+    // A full-screen ad or a visible banner is up (what Draw() would draw).
+    static bool HasSomethingToShow();
     // Blocks game pointer input when a full-screen ad starts showing and
     // releases it when it closes (the input guard calls it once a frame).
     static void SyncInputBlock();

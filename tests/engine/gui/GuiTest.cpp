@@ -2,6 +2,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiKit.h"
+#include "engine/runtime/FrameHooks.h"
 
 using namespace engine;
 
@@ -107,3 +108,34 @@ TEST_F(GuiTest, DragStripMovesTheWindowAndButtonsClick) {
 }
 
 }  // namespace
+
+TEST(GuiWishes, AnOverlayWithNothingToShowLeavesTheGuiUnstartedUntilItHas) {
+    Gui::Shutdown();
+    FrameHooks::Clear();
+    bool wants = false;
+    int draws = 0;
+    const int id = Gui::AddDrawer([&] { ++draws; }, [&] { return wants; });
+    EXPECT_FALSE(Gui::IsInitialized());
+    for (int i = 0; i < 3; ++i) FrameHooks::Run(FramePhase::Render);
+    EXPECT_FALSE(Gui::IsInitialized()) << "no context, no font atlas, no frame while nothing is shown";
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(Gui::FramesBuilt(), 0);
+
+    wants = true;
+    FrameHooks::Run(FramePhase::Render);
+    EXPECT_TRUE(Gui::IsInitialized());
+    EXPECT_EQ(draws, 1);
+    wants = false;  // once started the GUI builds every frame, as for any drawer
+    FrameHooks::Run(FramePhase::Render);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(Gui::FramesBuilt(), 2);
+
+    // A drawer without a wish starts the GUI at once.
+    Gui::RemoveDrawer(id);
+    Gui::Shutdown();
+    const int plain = Gui::AddDrawer([] {});
+    EXPECT_TRUE(Gui::IsInitialized());
+    Gui::RemoveDrawer(plain);
+    Gui::Shutdown();
+    FrameHooks::Clear();
+}
