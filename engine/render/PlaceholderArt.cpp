@@ -104,6 +104,10 @@ SpritePtr MakeGear(const std::string& name, const std::string& n) {
     return NewSprite(name, tex);
 }
 
+// Soldier pictures are named by troop ("solider_arrow_card", "hero_archer_1", "solider_spear").
+bool IsArcher(const std::string& n) { return Has(n, {"archer", "bow", "remote", "range", "arrow"}); }
+bool IsLancer(const std::string& n) { return Has(n, {"spear", "lance", "picador", "pike"}); }
+
 Color TroopColor(const std::string& n, bool enemy) {
     if (enemy) {
         if (Has(n, {"boss"})) return {0.55f, 0.08f, 0.12f};
@@ -111,7 +115,8 @@ Color TroopColor(const std::string& n, bool enemy) {
         if (Has(n, {"gun", "shoot"})) return {0.8f, 0.25f, 0.4f};
         return {0.86f, 0.2f, 0.18f};
     }
-    if (Has(n, {"archer", "bow", "remote", "range"})) return {0.2f, 0.62f, 0.35f};
+    if (IsArcher(n)) return {0.2f, 0.62f, 0.35f};
+    if (IsLancer(n)) return {0.58f, 0.36f, 0.78f};
     if (Has(n, {"gun", "shoot"})) return {0.3f, 0.4f, 0.8f};
     if (Has(n, {"shield", "tank"})) return {0.45f, 0.5f, 0.7f};
     return {0.2f, 0.45f, 0.9f};
@@ -144,9 +149,12 @@ SpritePtr MakeFigure(const std::string& name, const std::string& n, bool enemy) 
             p.FillRoundRect(40, 10, 48, 14, 6, Darker(body, 0.7f));  // helmet
         }
         // Troop mark.
-        if (Has(n, {"archer", "bow", "remote", "range"})) {
+        if (IsArcher(n)) {
             p.StrokeCircle(112, 84, 20, 4, {0.5f, 0.32f, 0.15f});
             p.FillRoundRect(96, 82, 26, 4, 2, Color::White());
+        } else if (!enemy && IsLancer(n)) {
+            p.Line(104, 150, 116, 14, 5, {0.5f, 0.32f, 0.15f});  // a lance, point up
+            p.FillPolygon({{110, 22}, {117, 0}, {124, 22}}, {0.85f, 0.85f, 0.9f});
         } else if (Has(n, {"gun", "shoot"})) {
             p.FillRoundRect(96, 76, 30, 10, 3, {0.2f, 0.2f, 0.22f});
         } else if (Has(n, {"shield", "tank"})) {

@@ -257,6 +257,23 @@ TEST_F(SpriteRender, EveryNameResolvesToLegiblePlaceholderArt) {
     EXPECT_TRUE(Sprites::Get("panel_popup")->border.Any());
 }
 
+TEST_F(SpriteRender, TheThreeTroopsPicturesAreToldApartByTheirTroopsName) {
+    // The troop tables name them "solider_melee", "solider_arrow_card" and so on.
+    auto body = [](const std::string& name) {
+        SpritePtr s = Sprites::Get(name);
+        const Color32 p = s && s->texture ? s->texture->GetPixel(50, 75) : Color32{};
+        return (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
+    };
+    std::set<uint32_t> cards;
+    for (const char* troop : {"melee", "arrow", "spear"}) {
+        const std::string name = std::string("solider_") + troop;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(body(name + "_card"), body(name));  // the strip's card looks like the figure in the battle
+        cards.insert(body(name + "_card"));
+    }
+    EXPECT_EQ(cards.size(), 3u) << "two troops look alike";
+}
+
 TEST_F(SpriteRender, GearPicturesLeaveTheirMiddleToTheGameExceptPowerGears) {
     // The game writes the number, the multiplier or the spawn icon on these.
     for (const char* name : {"gear_num", "gear_num_idle", "gear_rate", "gear_solider", "gear_weapon_idle"}) {
