@@ -27,10 +27,8 @@ public:
 
     // The owner, or a null handle; reads null once the owner is destroyed.
     const engine::Handle<const engine::Object>& Client() const { return client_; }
-    bool HasClient() const { return hasClient_; }
     bool Running() const { return running_; }
     bool Paused() const { return paused_; }
-    bool WasKilled() const { return jobWasKilled_; }
 
     // Started; first step on the next frame.
     static std::shared_ptr<Job> Make(engine::Routine routine, const engine::Object* client = nullptr);

@@ -36,7 +36,6 @@ public:
 
     // The bar's text for a progress value: "{0:0}%" below 1, "100%" at 1.
     static std::string ProgressText(float progress);
-    bool IsCompleted() const { return completed_; }
 
 protected:
     void Start() override;

@@ -29,7 +29,6 @@ public:
     // Destroys every copy and the root object.
     void DestroyAllObjects();
     const std::vector<engine::Handle<RecyclableObject>>& GetObjectList() const { return _objectList; }
-    engine::GameObject* ParentObject() const { return _parentObject.get(); }
 
 private:
     RecyclableObject* MakeCopy();

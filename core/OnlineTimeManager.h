@@ -57,8 +57,6 @@ public:
     PersistenceData<int>* onlineTimeSum() const { return onlineTimeSum_.get(); }
     PersistenceData<std::string>* lastDateStr() const { return lastDateStr_.get(); }
     PersistenceData<int>* onlineDaySum() const { return onlineDaySum_.get(); }
-    PersistenceData<std::string>* lastDailyRefreshDate() const { return lastDailyRefreshDate_.get(); }
-    PersistenceData<std::string>* lastWeeklyRefreshDate() const { return lastWeeklyRefreshDate_.get(); }
 
     // Parses "year_week"; false (both -1) unless it has exactly two parts. A part
     // that is not a whole number reads as 0.
