@@ -95,7 +95,6 @@ public:
 
     // Takes its transform when missing and stores the current local position as the rest.
     void ResetOriginalPosition();
-    engine::Vector3 OriginalPosition() const { return _originalPos; }
 
 protected:
     void Start() override;

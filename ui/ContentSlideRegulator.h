@@ -38,7 +38,6 @@ public:
     engine::Event<int> OnPageChange;
 
     int CurrentPageIndex() const { return _currentPageIndex; }
-    float ContentTargetPositionX() const { return _contentTargetPositionX; }
 
     // Makes the page current and activates it (OnPageChange is not raised).
     // False (and an error) for an index outside Pages.

@@ -46,8 +46,6 @@ public:
     // "cn" for Chinese or Simplified Chinese devices, "cns" for Traditional, else "en".
     std::string GetSystemLanguageCode() const;
 
-    size_t TextCount() const { return _tagToText.size(); }
-
 private:
     std::unordered_map<std::string, std::string> _tagToText;
 };

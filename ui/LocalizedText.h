@@ -27,7 +27,6 @@ class LocalizedText : public engine::Component {
 public:
     // Stores the tag and shows its text now.
     void SetTag(const std::string& tag);
-    const std::string& Tag() const { return _txtTag; }
     // Shows the stored tag's text; a blank tag leaves the text alone.
     void SetLocalizedText();
     void OnLanguageChangedEvent(const std::string& langCode);

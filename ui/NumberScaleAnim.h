@@ -23,7 +23,6 @@ public:
     // Counts one step; from _funcTimeToScale steps on, starts a pulse.
     void FuncScale();
     bool NeedScale() const { return _funcTimer >= _funcTimeToScale; }
-    int StepCount() const { return _funcTimer; }
     bool IsPlaying() const { return _isPlaying; }
 
 protected:

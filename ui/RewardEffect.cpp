@@ -20,8 +20,6 @@ std::string RewardEffect::PoolIdOf(RewardEffectType type) {
 
 void RewardEffect::Awake() { rewardTemplateID = PoolIdOf(RewardType); }
 
-void RewardEffect::TestPlay() { Play({540, 960, 0}, transform()->position(), 200, nullptr); }
-
 void RewardEffect::Play(engine::Vector3 source, engine::Vector3 target, int count, std::function<void(int)> onFinish) {
     engine::Log::Info("播放特效 Play count=" + std::to_string(count));
     const engine::Vector3 d3{target.x - source.x, target.y - source.y, target.z - source.z};

@@ -29,7 +29,6 @@ public:
 
     // onFinish(0) when the first coin lands, onFinish(1) when the last has landed.
     void Play(engine::Vector3 source, engine::Vector3 target, int count, std::function<void(int)> onFinish);
-    void TestPlay();
     static std::string PoolIdOf(RewardEffectType type);
 
 protected:
