@@ -92,8 +92,4 @@ bool Collider2D::IsTouching(const Collider2D* other) const {
     return PhysicsWorld::Instance().IsTouching(this, other);
 }
 
-bool Collider2D::IsTouchingLayers(unsigned mask) const {
-    return PhysicsWorld::Instance().IsTouchingAny(this, mask, true);
-}
-
 }  // namespace engine

@@ -55,7 +55,6 @@ public:
     virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
     // Currently touching (as of the last step).
     bool IsTouching(const Collider2D* other) const;
-    bool IsTouchingLayers(unsigned layerMask = 0xFFFFFFFFu) const;
 
     b2Fixture* fixture() const { return fixture_; }  // engine use
 

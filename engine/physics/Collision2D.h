@@ -73,10 +73,6 @@ struct Bounds {
         const Vector3 a = min(), b = max();
         return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y;
     }
-    bool Intersects(const Bounds& o) const {
-        const Vector3 a = min(), b = max(), c = o.min(), d = o.max();
-        return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y;
-    }
 };
 
 struct RaycastHit2D {

@@ -107,7 +107,6 @@ std::vector<Collider2D*> BoxQuery(Vector2 center, Vector2 size, float angle, uns
 }
 }  // namespace
 
-Vector2 Physics2D::gravity() { return PhysicsSettings().gravity; }
 void Physics2D::SetGravity(Vector2 g) {
     PhysicsSettings().gravity = g;
     ApplyGravity();
@@ -133,11 +132,6 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !detail::LayersCo
 
 unsigned Physics2D::GetLayerCollisionMask(int layer) {
     return ValidLayer(layer) ? PhysicsSettings().masks[layer] : kAllLayers;
-}
-
-void Physics2D::SetLayerCollisionMask(int layer, unsigned mask) {
-    if (!ValidLayer(layer)) return;
-    for (int other = 0; other < Layers::kCount; ++other) IgnoreLayerCollision(layer, other, ((mask >> other) & 1u) == 0);
 }
 
 bool Physics2D::LoadSettings(const nlohmann::ordered_json& j) {
@@ -211,8 +205,6 @@ bool Physics2D::LoadSettings(const nlohmann::ordered_json& j) {
     return true;
 }
 
-void Physics2D::EnsureSettingsLoaded() { detail::EnsurePhysicsSettings(); }
-
 bool Physics2D::LoadSettingsFromResources() {
     if (!Resources::Exists("physics/Physics2DSettings", {".json"})) return false;
     const auto json = Resources::LoadJson("physics/Physics2DSettings");
@@ -228,7 +220,6 @@ void Physics2D::ResetSettings() {
     Refilter();
 }
 
-bool Physics2D::queriesHitTriggers() { return PhysicsSettings().queriesHitTriggers; }
 void Physics2D::SetQueriesHitTriggers(bool hit) { PhysicsSettings().queriesHitTriggers = hit; }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, unsigned mask) {
@@ -253,7 +244,6 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return PhysicsWorld::Instance().Raycast(origin, direction, distance, mask, PhysicsSettings().queriesHitTriggers);
 }
 
-bool Physics2D::autoSimulation() { return PhysicsSettings().autoSimulation; }
 void Physics2D::SetAutoSimulation(bool on) { PhysicsSettings().autoSimulation = on; }
 void Physics2D::Simulate(float step) { PhysicsWorld::Instance().Simulate(step); }
 void Physics2D::SyncTransforms() { PhysicsWorld::Instance().SyncTransforms(); }

@@ -31,7 +31,6 @@ class Physics2D {
 public:
     static constexpr unsigned kAllLayers = 0xFFFFFFFFu;
 
-    static Vector2 gravity();
     static void SetGravity(Vector2 g);
 
     // ---- layer collision matrix (symmetric) ----
@@ -39,7 +38,6 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     // Layers that `layer` collides with.
     static unsigned GetLayerCollisionMask(int layer);
-    static void SetLayerCollisionMask(int layer, unsigned mask);
 
     // Settings JSON:
     //   { "gravity": [0, -9.81],
@@ -51,15 +49,10 @@ public:
     static bool LoadSettings(const nlohmann::ordered_json& settings);
     // Loads resources/physics/Physics2DSettings.json when present.
     static bool LoadSettingsFromResources();
-    // Reads the content settings once (later calls do nothing). Creating any
-    // rigid body or collider does this too, so layer names from the settings are
-    // known before code looks them up; call it at start-up to be sure earlier.
-    static void EnsureSettingsLoaded();
     // Defaults: gravity (0, -9.81), every layer collides; resources not read.
     static void ResetSettings();
 
     // Whether queries report triggers (default true).
-    static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 
     // ---- queries (current transforms; enabled colliders on active objects) ----
@@ -76,7 +69,6 @@ public:
 
     // ---- stepping ----
     // Whether the Physics frame hook steps the world (default true).
-    static bool autoSimulation();
     static void SetAutoSimulation(bool on);
     // One step of `step` seconds plus its callbacks (what the hook runs).
     static void Simulate(float step);

@@ -53,7 +53,6 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask, bool triggers);
     b2World* world() const { return world_.get(); }
     uint64_t placementVersion() const { return placementVersion_; }
-    bool stepping() const { return stepping_; }
 
     // Contact listener entry points (Box2D calls, inside or outside a step).
     void OnBegin(b2Contact* contact);

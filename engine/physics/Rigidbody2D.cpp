@@ -101,11 +101,6 @@ void Rigidbody2D::SetDrag(float drag) {
     ApplySettings();
 }
 
-void Rigidbody2D::SetAngularDrag(float drag) {
-    angularDrag_ = std::max(drag, 0.0f);
-    ApplySettings();
-}
-
 Vector2 Rigidbody2D::position() const {
     if (body_) {
         const b2Vec2 p = body_->GetPosition();
@@ -115,45 +110,10 @@ Vector2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const {
-    return body_ ? body_->GetAngle() * kRad2Deg : transform()->eulerAngles().z;
-}
-
-void Rigidbody2D::SetPosition(Vector2 p) {
-    Transform* t = transform();
-    const Vector3 old = t->position();
-    t->SetPosition({p.x, p.y, old.z});
-    if (body_) {
-        PhysicsWorld::Instance().SyncTransforms();
-    }
-}
-
 void Rigidbody2D::MovePosition(Vector2 p) {
     hasMoveTarget_ = true;
     moveTarget_ = p;
 }
 
-void Rigidbody2D::AddForce(Vector2 f, ForceMode2D mode) {
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
-    if (mode == ForceMode2D::Impulse)
-        body_->ApplyLinearImpulseToCenter(b2Vec2(f.x, f.y), true);
-    else
-        body_->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
-}
-
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
-void Rigidbody2D::WakeUp() {
-    if (body_) body_->SetAwake(true);
-}
-void Rigidbody2D::Sleep() {
-    if (body_) body_->SetAwake(false);
-}
-
-bool Rigidbody2D::IsTouchingAny() const {
-    const auto& w = PhysicsWorld::Instance();
-    for (const Collider2D* c : w.colliders())
-        if (c->attachedRigidbody() == this && w.IsTouchingAny(c, 0xFFFFFFFFu, false)) return true;
-    return false;
-}
 
 }  // namespace engine

@@ -30,8 +30,6 @@ inline bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-enum class ForceMode2D { Force, Impulse };
-
 // What a body template sets up; a clone copies it as one.
 struct Rigidbody2DSettings {
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
@@ -69,25 +67,16 @@ public:
     void SetFreezeRotation(bool freeze);
 
     // Total mass (default 1), spread over the attached colliders.
-    float mass() const { return mass_; }
     void SetMass(float mass);
     float drag() const { return drag_; }  // linear damping
     void SetDrag(float drag);
-    float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag);
 
     // World placement of the body (the transform's after the last sync).
     Vector2 position() const;
-    float rotation() const;  // degrees
     // Moves the body at once (its transform follows).
-    void SetPosition(Vector2 p);
     // Kinematic-style move: reaches `p` over the next fixed step.
     void MovePosition(Vector2 p);
 
-    void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-    bool IsAwake() const;
-    void WakeUp();
-    void Sleep();
     // Touching any collider (not a trigger pair) right now.
     bool IsTouchingAny() const;
 

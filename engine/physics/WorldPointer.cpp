@@ -61,11 +61,6 @@ void WorldPointer::EnsureInstalled() {
     if (!WorldPicking::HasHandler()) Install();
 }
 
-void WorldPointer::Uninstall() {
-    WorldPicking::SetHandler(nullptr);
-    g_installed = false;
-}
-
 Vector2 WorldPointer::ScreenToWorld(Vector2 screen) {
     const Vector3 w = MainCamera().ScreenToWorldPoint({screen.x, screen.y, 0});
     return {w.x, w.y};

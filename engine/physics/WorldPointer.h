@@ -25,7 +25,6 @@ public:
     static void Install();
     // Installs unless another handler is already registered (the physics world does this).
     static void EnsureInstalled();
-    static void Uninstall();
 
     // The topmost collider under a screen point (origin bottom-left), or null.
     static Collider2D* HitCollider(Vector2 screenPoint);
