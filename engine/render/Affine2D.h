@@ -15,7 +15,6 @@ struct Affine2D {
         return {origin.x + axisX.x * x + axisY.x * y, origin.y + axisX.y * x + axisY.y * y};
     }
     Vector2 Map(Vector2 p) const { return Map(p.x, p.y); }
-    bool IsAxisAligned() const { return axisX.y == 0 && axisY.x == 0; }
 };
 
 }  // namespace engine

@@ -373,10 +373,4 @@ int AnimatorController::FindParameter(std::string_view parameterName) const {
     return -1;
 }
 
-int AnimatorController::FindParameterByHash(int hash) const {
-    for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].nameHash == hash) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace engine

@@ -119,7 +119,6 @@ public:
     int FindState(std::string_view stateName) const;   // -1 when absent
     int FindStateByHash(int hash) const;
     int FindParameter(std::string_view parameterName) const;
-    int FindParameterByHash(int hash) const;
 };
 
 }  // namespace engine

@@ -18,7 +18,6 @@ public:
     explicit AnimatorMachine(std::shared_ptr<const AnimatorController> controller);
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
-    const AnimatorController* controller() const { return controller_.get(); }
 
     // Back to the default state at time 0 with every parameter at its default.
     void Reset();
@@ -49,12 +48,10 @@ public:
     // Returns true when the state changed.
     bool Step(float dt);
 
-    int currentStateIndex() const { return state_; }
     const AnimatorState* CurrentState() const;
     bool IsName(std::string_view stateName) const;
     int currentStateHash() const;
-    // Seconds since the state began (unbounded) and the same in clip lengths.
-    float stateTime() const { return time_; }
+    // Time in the current state, in lengths of its clip (unbounded).
     float normalizedTime() const;
     const AnimationClip* CurrentClip() const;
     // Sample time inside the current clip: wrapped for looping clips, else clamped.

@@ -98,7 +98,7 @@ const Camera::View& Camera::ViewForDraw() const {
     return drawView_;
 }
 
-// World -> viewport -> screen, as WorldToViewportPoint and ViewportToScreenPoint.
+// World -> viewport -> screen.
 Vector3 Camera::ToScreen(const View& v, Vector3 world) {
     const Vector3 vp{(world.x - v.position.x + v.halfWidth) / (2 * v.halfWidth),
                      (world.y - v.position.y + v.halfHeight) / (2 * v.halfHeight), world.z - v.position.z};
@@ -109,11 +109,6 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 cp = CameraPosition(*this);
     const float hh = orthographicSize, hw = orthographicSize * aspect();
     return {(world.x - cp.x + hw) / (2 * hw), (world.y - cp.y + hh) / (2 * hh), world.z - cp.z};
-}
-
-Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
-    const Rect r = pixelRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {

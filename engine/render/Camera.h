@@ -39,11 +39,8 @@ public:
     // First enabled camera tagged "MainCamera", else the first enabled camera; may be null.
     static Camera* main();
     static std::vector<Camera*> allCameras();  // enabled, sorted by depth
-    static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
     Rect pixelRect() const;
-    int pixelWidth() const { return static_cast<int>(pixelRect().width); }
-    int pixelHeight() const { return static_cast<int>(pixelRect().height); }
     float aspect() const;
     // World units per screen pixel.
     float UnitsPerPixel() const;
@@ -54,7 +51,6 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
-    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
     // World -> draw-list pixels (origin top-left).
     Vector2 WorldToDraw(Vector3 world) const;

@@ -58,8 +58,6 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
     return Curve({Keyframe{t0, v0, 0.0f, 0.0f}, Keyframe{t1, v1, 0.0f, 0.0f}});
 }
 
-Curve Curve::Constant(float t0, float t1, float value) { return EaseInOut(t0, value, t1, value); }
-
 Curve Curve::Stepped(const std::vector<std::pair<float, float>>& points) {
     constexpr float inf = std::numeric_limits<float>::infinity();
     Curve c;
@@ -83,10 +81,6 @@ int Curve::AddKey(const Keyframe& key) {
 }
 
 int Curve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
-
-void Curve::RemoveKey(int index) {
-    if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
-}
 
 void Curve::MakeLinear() {
     const size_t n = keys_.size();

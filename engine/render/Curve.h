@@ -27,7 +27,6 @@ public:
     static Curve Linear(float t0, float v0, float t1, float v1);
     // Flat tangents at both ends: a smooth ease in and out.
     static Curve EaseInOut(float t0, float v0, float t1, float v1);
-    static Curve Constant(float t0, float t1, float value);
     // Values held from one key to the next (sprite-frame style).
     static Curve Stepped(const std::vector<std::pair<float, float>>& points);
 
@@ -37,8 +36,6 @@ public:
     // Keeps keys ordered by time; a key at an existing time replaces it. Returns its index.
     int AddKey(const Keyframe& key);
     int AddKey(float time, float value);
-    void RemoveKey(int index);
-    void ClearKeys() { keys_.clear(); }
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return static_cast<int>(keys_.size()); }
 

@@ -70,19 +70,6 @@ void DrawList::AddTriangles(const TexturePtr& texture, const std::vector<DrawVer
     cmd.indexCount += static_cast<uint32_t>(indices.size());
 }
 
-void DrawList::Append(const DrawList& other) {
-    for (const DrawCommand& src : other.commands_) {
-        DrawCommand& cmd = CommandFor(src.texture, src.blend, src.clip, src.quads);
-        const uint32_t base = cmd.vertexCount;
-        vertices_.insert(vertices_.end(), other.vertices_.begin() + src.firstVertex,
-                         other.vertices_.begin() + src.firstVertex + src.vertexCount);
-        for (uint32_t i = 0; i < src.indexCount; ++i)
-            indices_.push_back(base + other.indices_[src.firstIndex + i]);
-        cmd.vertexCount += src.vertexCount;
-        cmd.indexCount += src.indexCount;
-    }
-}
-
 size_t DrawList::QuadCount() const {
     size_t n = 0;
     for (const auto& c : commands_) n += c.quads ? c.vertexCount / 4 : c.indexCount / 6;

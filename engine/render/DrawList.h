@@ -55,7 +55,6 @@ public:
     void AddTriangles(const TexturePtr& texture, const std::vector<DrawVertex>& vertices,
                       const std::vector<uint32_t>& indices, BlendMode blend = BlendMode::Alpha,
                       const ClipRect& clip = {});
-    void Append(const DrawList& other);
 
     // Clip applied (intersected) to everything added until changed (camera viewports).
     void SetBaseClip(const ClipRect& clip) { baseClip_ = clip; }
@@ -65,7 +64,6 @@ public:
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     size_t QuadCount() const;
-    bool Empty() const { return commands_.empty(); }
 
 private:
     DrawCommand& CommandFor(const TexturePtr& texture, BlendMode blend, const ClipRect& clip, bool quads);

@@ -115,18 +115,6 @@ void Painter::Line(float x0, float y0, float x1, float y1, float width, Color co
             std::min(x0, x1) - width, std::min(y0, y1) - width, std::max(x0, x1) + width, std::max(y0, y1) + width);
 }
 
-void Painter::ClearCircle(float cx, float cy, float r) {
-    const int ix0 = std::max(0, static_cast<int>(cx - r - 2)), iy0 = std::max(0, static_cast<int>(cy - r - 2));
-    const int ix1 = std::min(t_.Width(), static_cast<int>(cx + r + 2)), iy1 = std::min(t_.Height(), static_cast<int>(cy + r + 2));
-    for (int y = iy0; y < iy1; ++y)
-        for (int x = ix0; x < ix1; ++x) {
-            const float cov = std::clamp(0.5f - SdfCircle(x + 0.5f, y + 0.5f, cx, cy, r), 0.0f, 1.0f);
-            uint8_t* d = t_.Data() + (static_cast<size_t>(y) * t_.Width() + x) * 4;
-            d[3] = static_cast<uint8_t>(d[3] * (1 - cov));
-        }
-    t_.MarkChanged();
-}
-
 void Painter::Text(std::string_view utf8, float cx, float cy, int size, Color color, float maxWidth) {
     if (utf8.empty()) return;
     const std::string s(utf8);

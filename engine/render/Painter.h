@@ -26,8 +26,6 @@ public:
     void FillPolygon(const std::vector<Vector2>& points, Color color);
     void StrokePolygon(const std::vector<Vector2>& points, float width, Color color, bool closed = true);
     void Line(float x0, float y0, float x1, float y1, float width, Color color);
-    // Punches a transparent hole (alpha scaled down by coverage).
-    void ClearCircle(float cx, float cy, float r);
     // Text centred on (cx, cy), shrunk to fit maxWidth.
     void Text(std::string_view utf8, float cx, float cy, int size, Color color, float maxWidth = 0);
 

@@ -152,8 +152,6 @@ void ParticleEmitter::Stop(bool clear) {
     playing_ = !particles_.empty();
 }
 
-void ParticleEmitter::Clear() { particles_.clear(); }
-
 void ParticleEmitter::Simulate(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     for (auto& p : particles_) {

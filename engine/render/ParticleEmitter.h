@@ -69,9 +69,7 @@ public:
     void Play();                  // clears and bursts anew
     void Emit(int count);         // extra particles now
     void Stop(bool clear = false);  // no new bursts; clear=true drops living particles
-    void Clear();
     bool isPlaying() const { return playing_; }
-    bool IsAlive() const { return !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     void Seed(uint32_t seed) { rng_.seed(seed); }

@@ -23,9 +23,6 @@ struct Rect {
     Vector2 min() const { return {x, y}; }
     Vector2 max() const { return {x + width, y + height}; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& o) const {
-        return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
-    }
     Rect Intersect(const Rect& o) const {
         const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
         const float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());

@@ -45,12 +45,8 @@ public:
 class NullBackend final : public RenderBackend {
 public:
     bool IsWindowed() const override { return false; }
-    void Present(const DrawList&) override { ++presented_; }
+    void Present(const DrawList&) override {}
     void PollEvents(std::vector<WindowEvent>&) override {}
-    int presentedFrames() const { return presented_; }
-
-private:
-    int presented_ = 0;
 };
 
 }  // namespace engine

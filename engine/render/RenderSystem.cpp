@@ -46,7 +46,7 @@ struct PassScope {
 };
 
 void RunPreBuild() {
-    auto hooks = State().preBuild;  // a hook may remove itself
+    auto hooks = State().preBuild;  // a hook may add another
     for (auto& [id, fn] : hooks) fn();
 }
 
@@ -76,8 +76,6 @@ int RenderSystem::AddPreBuildHook(std::function<void()> fn) {
     State().preBuild[id] = std::move(fn);
     return id;
 }
-
-void RenderSystem::RemovePreBuildHook(int id) { State().preBuild.erase(id); }
 
 uint64_t RenderSystem::DrawPass() { return State().pass; }
 
@@ -185,8 +183,6 @@ const DrawList& RenderSystem::BuildFrame() {
     return list;
 }
 
-const DrawList& RenderSystem::LastFrame() { return State().frame; }
-
 void RenderSystem::PrepareFrame() { RunPreBuild(); }
 
 std::shared_ptr<Texture> RenderSystem::RasteriseFrame() {
@@ -235,7 +231,5 @@ void RenderSystem::DrawCameraInto(const Camera& camera, Texture& target) {
                  {255, 255, 255, 255});
     SoftwareRasterizer::Draw(over, target, false);
 }
-
-std::shared_ptr<Texture> RenderSystem::CaptureScreen(float scale) { return Downscale(RasteriseFrame(), scale); }
 
 }  // namespace engine

@@ -19,9 +19,8 @@ class Renderer;
 
 class RenderSystem {
 public:
-    // Rebuilds and returns the frame list (also kept as LastFrame()).
+    // Rebuilds and returns the frame list.
     static const DrawList& BuildFrame();
-    static const DrawList& LastFrame();
     // The work a build runs before drawing (layout), without drawing: what a
     // frame that nobody presents still needs.
     static void PrepareFrame();
@@ -35,12 +34,9 @@ public:
     static std::shared_ptr<Texture> CaptureCamera(const Camera& camera, float scale);
     // Draws what one camera shows over `target`'s pixels, scaled to the target's size.
     static void DrawCameraInto(const Camera& camera, Texture& target);
-    // The whole screen, `scale` times its size.
-    static std::shared_ptr<Texture> CaptureScreen(float scale);
 
     // Work run before every build (layout passes: the UI registers its rebuild here).
     static int AddPreBuildHook(std::function<void()> fn);
-    static void RemovePreBuildHook(int id);
 
     // Which renderers a camera draws: those below the overlay canvases, those on
     // the layers drawn above them (SortingLayers::FirstAboveOverlays), or all.

@@ -17,9 +17,6 @@ public:
         return {r.x, r.y, r.width, r.height};
     }
     static ScreenOrientation orientation() { return DeviceProfile::Orientation(); }
-    // Screen pixels (origin bottom-left) <-> draw-list pixels (origin top-left).
-    static Vector2 ToTopLeft(Vector2 p) { return {p.x, height() - p.y}; }
-    static Vector2 FromTopLeft(Vector2 p) { return {p.x, height() - p.y}; }
 };
 
 }  // namespace engine

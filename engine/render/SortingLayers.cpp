@@ -69,8 +69,6 @@ void SortingLayers::SetNames(const std::vector<std::string>& names) {
     ++s.version;
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return State().names; }
-
 int SortingLayers::IndexOf(std::string_view name) {
     LayerState& s = State();
     if (name.empty()) name = "Default";

@@ -14,11 +14,10 @@ class SortingLayers {
 public:
     // Replaces the list; "Default" is added first when missing.
     static void SetNames(const std::vector<std::string>& names);
-    static const std::vector<std::string>& Names();
     // Position in the list; unknown names sort as "Default" (warned once per name).
     static int IndexOf(std::string_view name);
     static bool Exists(std::string_view name);
-    // Index of the first layer drawn above the overlay canvases; Names().size()
+    // Index of the first layer drawn above the overlay canvases; the number of layers
     // when none is (also after SetNames, unless set again here).
     static int FirstAboveOverlays();
     static void SetFirstAboveOverlays(std::string_view name);

@@ -24,8 +24,6 @@ float SpriteRenderer::GetFloat(std::string_view name, float fallback) const {
     return it == floats_.end() ? fallback : it->second;
 }
 
-bool SpriteRenderer::HasFloat(std::string_view name) const { return floats_.find(name) != floats_.end(); }
-
 namespace {
 // Local-space rectangle of the sprite (units), before the fill clip.
 Rect LocalRect(const Sprite& s) {

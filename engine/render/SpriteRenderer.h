@@ -37,7 +37,6 @@ public:
     // Per-renderer material floats ("_FillAmount").
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name, float fallback = 0) const;
-    bool HasFloat(std::string_view name) const;
 
     // World-space bounds of the drawn sprite (after the transform).
     Rect bounds() const;

@@ -60,15 +60,6 @@ SpritePtr Sprites::White() {
     return cache.white;
 }
 
-SpritePtr Sprites::FromTexture(TexturePtr texture, std::string name, SpriteBorder border) {
-    auto s = std::make_shared<Sprite>();
-    s->name = std::move(name);
-    s->rect = {0, 0, static_cast<float>(texture ? texture->Width() : 1), static_cast<float>(texture ? texture->Height() : 1)};
-    s->texture = std::move(texture);
-    s->border = border;
-    return s;
-}
-
 void Sprites::Register(std::string name, SpritePtr sprite) {
     if (!sprite) return;
     Cache().byName[std::move(name)] = std::move(sprite);

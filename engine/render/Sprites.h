@@ -13,8 +13,6 @@ class Sprites {
 public:
     // Cached; never null. An empty name gives the plain white sprite.
     static SpritePtr Get(std::string_view name);
-    // A sprite over a whole texture (pivot centre, 100 px per unit).
-    static SpritePtr FromTexture(TexturePtr texture, std::string name = {}, SpriteBorder border = {});
     // Makes `name` resolve to `sprite` from now on (tests, generated art).
     static void Register(std::string name, SpritePtr sprite);
     // 4 x 4 opaque white (solid fills).

@@ -393,8 +393,6 @@ std::string TextLayout::StripTags(std::string_view text) {
     return out;
 }
 
-void TextLayout::SetInlineSprite(int index, std::string spriteName) { Runs().inlineSprites[index] = std::move(spriteName); }
-
 TexturePtr TextLayout::RunTexture(const std::string& text, FontFace face, int size, bool bold) {
     RunCache& cache = Runs();
     std::string key = std::to_string(static_cast<int>(face)) + ":" + std::to_string(size) + (bold ? "b:" : ":") + text;

@@ -72,9 +72,6 @@ public:
     static void Emit(DrawList& list, const TextLayoutResult& layout, const Affine2D& map, Color tint,
                      const ClipRect& clip = {}, float renderScale = 1.0f);
 
-    // Picture shown for <sprite=N>; index 0 defaults to "coin".
-    static void SetInlineSprite(int index, std::string spriteName);
-
     // White glyph image of one run (cached).
     static TexturePtr RunTexture(const std::string& text, FontFace face, int size, bool bold);
     // Drops the older half of the cached runs; done by itself past 4096 runs or 16 MiB of pixels.
