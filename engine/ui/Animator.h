@@ -57,7 +57,6 @@ public:
     // broken controller logs an error; the animator then does nothing.
     void SetController(std::string_view controllerName);
     void SetController(std::shared_ptr<const AnimatorController> controller);
-    const AnimatorController* controller() const { return controller_.get(); }
     bool HasController() const { return controller_ != nullptr; }
 
     float speed = 1.0f;

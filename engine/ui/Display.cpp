@@ -102,8 +102,6 @@ void Display::Close() {
     s.textInput = false;
 }
 
-bool Display::IsOpen() { return S().backend != nullptr; }
-
 void Display::AddCompanion(const std::string& name, std::function<void()> install, std::function<void()> uninstall) {
     DisplayState& s = S();
     auto it = std::find_if(s.companions.begin(), s.companions.end(), [&](const Companion& c) { return c.name == name; });
@@ -113,7 +111,6 @@ void Display::AddCompanion(const std::string& name, std::function<void()> instal
     if (s.backend && it->install) it->install();
 }
 bool Display::IsWindowed() { return S().backend && S().backend->IsWindowed(); }
-RenderBackend* Display::Backend() { return S().backend.get(); }
 
 void Display::RenderNow() {
     RenderBackend* backend = S().backend.get();

@@ -23,8 +23,6 @@
 
 namespace engine {
 
-class RenderBackend;
-
 struct DisplayOptions {
     bool headless = true;
     int windowWidth = 540;
@@ -38,9 +36,7 @@ public:
     // per mode: opening again replaces the back end.
     static bool Open(const DisplayOptions& options);
     static void Close();
-    static bool IsOpen();
     static bool IsWindowed();
-    static RenderBackend* Backend();
 
     static bool Screenshot(const std::filesystem::path& path);
     // Window mode: presents the current frame and returns what the window shows.

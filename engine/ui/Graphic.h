@@ -60,8 +60,6 @@ public:
     Color FinalColor(const GraphicDraw& d) const { return d.shadowPass ? d.tint : color_ * stateTint_ * d.tint; }
     // Multiplier set by a selectable's colour transition (normal / pressed / disabled).
     void SetStateTint(Color c) { stateTint_ = c; }
-    Color stateTint() const { return stateTint_; }
-
 
 private:
     Color color_ = Color::White();

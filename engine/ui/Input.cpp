@@ -99,11 +99,6 @@ bool Input::GetKey(KeyCode k) { return k != KeyCode::Count && S().held[K(k)]; }
 bool Input::GetKeyDown(KeyCode k) { return k != KeyCode::Count && S().down[K(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return k != KeyCode::Count && S().up[K(k)]; }
 const std::string& Input::inputString() { return S().text; }
-bool Input::anyKeyDown() {
-    for (bool d : S().down)
-        if (d) return true;
-    return GetMouseButtonDown(0);
-}
 
 namespace {
 void Push(QueuedEvent::Kind kind, int id, Vector2 p, KeyCode k = KeyCode::None, std::string text = {}) {

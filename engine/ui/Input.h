@@ -50,7 +50,6 @@ public:
     static bool GetKeyUp(KeyCode key);
     // Text typed this frame (UTF-8).
     static const std::string& inputString();
-    static bool anyKeyDown();
 
     // ---- feeding (back end, tests, script driver); applied at the next BeginFrame ----
     static void QueuePointerDown(int id, Vector2 screen);

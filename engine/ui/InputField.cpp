@@ -14,7 +14,6 @@ namespace engine {
 
 Text* InputField::textComponent() const { return textComponent_.get(); }
 void InputField::SetTextComponent(Text* t) { textComponent_ = t; ForceLabelUpdate(); }
-Graphic* InputField::placeholder() const { return placeholder_.get(); }
 void InputField::SetPlaceholder(Graphic* g) { placeholder_ = g; ForceLabelUpdate(); }
 
 void InputField::SetText(std::string value) {

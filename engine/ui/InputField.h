@@ -22,13 +22,11 @@ public:
 
     ContentType contentType() const { return contentType_; }
     void SetContentType(ContentType t);
-    InputType inputType() const { return inputType_; }
     int characterLimit = 0;  // 0 = none
     char asteriskChar = '*';
 
     Text* textComponent() const;
     void SetTextComponent(Text* t);
-    class Graphic* placeholder() const;
     void SetPlaceholder(class Graphic* g);
 
     UiEvent<const std::string&> onValueChanged;

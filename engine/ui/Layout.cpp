@@ -40,7 +40,6 @@ void LayoutGroup::OnDisable() {
     if (registered_) Remove(Groups(), this);
     registered_ = false;
 }
-const std::vector<LayoutGroup*>& LayoutGroup::All() { return Groups(); }
 
 ContentSizeFitter::~ContentSizeFitter() {
     if (registered_) Remove(Fitters(), this);
@@ -53,7 +52,6 @@ void ContentSizeFitter::OnDisable() {
     if (registered_) Remove(Fitters(), this);
     registered_ = false;
 }
-const std::vector<ContentSizeFitter*>& ContentSizeFitter::All() { return Fitters(); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

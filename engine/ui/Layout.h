@@ -47,7 +47,6 @@ public:
     // Places the children in the current rect.
     virtual void Arrange() = 0;
 
-    static const std::vector<LayoutGroup*>& All();
 
 protected:
     void OnEnable() override;
@@ -87,7 +86,6 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void Apply();
-    static const std::vector<ContentSizeFitter*>& All();
 
 protected:
     void OnEnable() override;

@@ -22,10 +22,8 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     bool cancelled = false;         // drag ended because its object left the active hierarchy
-    bool used = false;
     int clickCount = 0;
     bool fromWorld = false;         // the pointer went to a world collider, not the UI
-    void Use() { used = true; }
 };
 
 struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };

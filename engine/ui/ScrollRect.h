@@ -37,7 +37,6 @@ public:
     bool scrollingEnabled = true;
 
     Vector2 velocity() const { return velocity_; }
-    void SetVelocity(Vector2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = {}; }
 
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }

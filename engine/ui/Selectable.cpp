@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -27,8 +26,6 @@ void Selectable::SetTargetGraphic(Graphic* g) {
     target_ = g;
     ApplyState();
 }
-
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic()); }
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable()) return;

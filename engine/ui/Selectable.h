@@ -9,7 +9,6 @@
 namespace engine {
 
 class Graphic;
-class Image;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -25,11 +24,9 @@ public:
     void SetInteractable(bool v);
     // interactable and every canvas group above allows interaction.
     bool IsInteractable() const;
-    bool IsPressed() const { return pressed_; }
 
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g);
-    Image* image() const;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
 

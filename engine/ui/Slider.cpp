@@ -39,7 +39,6 @@ void Slider::SetNormalizedValue(float n) { SetValue(min_ + (max_ - min_) * std::
 
 RectTransform* Slider::fillRect() const { return fill_.get(); }
 void Slider::SetFillRect(RectTransform* r) { fill_ = r; UpdateVisuals(); }
-RectTransform* Slider::handleRect() const { return handle_.get(); }
 void Slider::SetHandleRect(RectTransform* r) { handle_ = r; UpdateVisuals(); }
 
 void Slider::UpdateVisuals() {

@@ -32,7 +32,6 @@ public:
 
     RectTransform* fillRect() const;
     void SetFillRect(RectTransform* r);
-    RectTransform* handleRect() const;
     void SetHandleRect(RectTransform* r);
 
     void OnPointerDown(PointerEventData& e) override;

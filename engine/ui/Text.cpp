@@ -75,13 +75,6 @@ int Text::cachedFontSize() const {
     return Layout(r.width, r.height).usedSize;
 }
 
-int Text::lineCount() const {
-    RectTransform* rt = rectTransform();
-    if (!rt) return 0;
-    const Rect r = rt->rect();
-    return Layout(r.width, r.height).lineCount;
-}
-
 std::string Text::displayedText() const { return settings_.richText ? TextLayout::StripTags(text_) : text_; }
 
 void Text::DrawContent(DrawList& list, const GraphicDraw& d) {

@@ -3,7 +3,6 @@
 // when the string holds CJK characters (face by the chosen language). Size,
 // colour, alignment, wrap, best fit, line spacing and light rich text (see
 // render/TextLayout.h). The layout is rebuilt when text, settings or rect change.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,9 +45,6 @@ public:
     void SetResizeTextMaxSize(int v);
     bool supportRichText() const { return settings_.richText; }
     void SetSupportRichText(bool v);
-    float lineSpacing() const { return settings_.lineSpacing; }
-    bool underline() const { return settings_.underline; }
-    bool bold() const { return settings_.bold; }
     void SetBold(bool v);
 
     // Extent of the text unwrapped (width) and wrapped at the rect width (height).
@@ -57,8 +53,6 @@ public:
     Vector2 PreferredSize() const override { return {preferredWidth(), preferredHeight()}; }
     // Size used after best fit in the current rect.
     int cachedFontSize() const;
-    int lineCount() const;
-    // Horizontal advance of one character at a size in this text's face; nullopt when missing.
     // The string as shown (rich-text tags removed).
     std::string displayedText() const;
 

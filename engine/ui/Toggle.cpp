@@ -14,8 +14,6 @@ Toggle::~Toggle() {
     if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
 }
 
-ToggleGroup* Toggle::group() const { return group_.get(); }
-
 void Toggle::SetGroup(ToggleGroup* g) {
     if (ToggleGroup* old = group_.get()) old->UnregisterToggle(this);
     group_ = g;

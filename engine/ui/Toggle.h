@@ -31,9 +31,7 @@ public:
     UiEvent<bool> onValueChanged;
 
     // Shown while on (the check mark).
-    Graphic* graphic() const { return graphic_.get(); }
     void SetGraphic(Graphic* g);
-    ToggleGroup* group() const;
     void SetGroup(ToggleGroup* g);
 
     void OnPointerClick(PointerEventData& e) override;
