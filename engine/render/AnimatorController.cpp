@@ -348,11 +348,6 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     return result;
 }
 
-void AnimatorController::Register(std::string name, AnimatorController controller) {
-    controller.name = name;
-    Cache()[std::move(name)] = std::make_shared<const AnimatorController>(std::move(controller));
-}
-
 void AnimatorController::ClearCache() { Cache().clear(); }
 
 int AnimatorController::FindState(std::string_view stateName) const {

@@ -112,8 +112,6 @@ public:
     // resources/animators/NAME.json, parsed once and shared; a missing or broken
     // asset logs an error and returns null.
     static std::shared_ptr<const AnimatorController> Load(std::string_view name);
-    // Registers a controller under a name (tests and code-built controllers); Load then returns it.
-    static void Register(std::string name, AnimatorController controller);
     static void ClearCache();
 
     int FindState(std::string_view stateName) const;   // -1 when absent
