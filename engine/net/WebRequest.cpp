@@ -12,6 +12,7 @@
 #include "engine/formats/Text.h"
 #include "engine/log/Log.h"
 #include "engine/net/CurlLibrary.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/FrameHooks.h"
 #include "engine/scene/Handle.h"
 
@@ -99,6 +100,8 @@ private:
     // Re-registered for every new transfer, so the pool keeps being polled even after
     // someone cleared all frame hooks (tests do between cases).
     void EnsureHook() {
+        // A headless run keeps pace with the wall clock while a transfer is in flight.
+        Application::SetRealTimeWork([] { return WebRequestPool::Instance().ActiveCount() > 0; });
         if (hookId_ != 0) FrameHooks::Remove(hookId_);
         hookId_ = FrameHooks::Add(FramePhase::PostQueue, [] { WebRequestPool::Instance().Poll(); });
     }

@@ -42,6 +42,12 @@ SceneDriver*& Scenes() {
     return driver;
 }
 
+// Installed once by the layer that owns the outside work; kept across resets.
+bool (*&RealTimeWork())() {
+    static bool (*inFlight)() = nullptr;
+    return inFlight;
+}
+
 void RunQuitPath() {
     auto& a = A();
     if (a.quitting) return;
@@ -158,6 +164,14 @@ int Application::Run(int maxFrames) {
     auto last = clock::now();
     for (int frame = 0; !a.quitRequested && !a.quitting && (maxFrames <= 0 || frame < maxFrames); ++frame) {
         if (a.config.headless || a.config.fixedStep) {
+            if (RealTimeWork() && RealTimeWork()()) {
+                const auto next =
+                    last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(a.config.headlessDelta));
+                if (clock::now() < next) std::this_thread::sleep_until(next);
+                last = clock::now();
+            } else {
+                last = clock::time_point{};
+            }
             StepFrame(a.config.headlessDelta);
             continue;
         }
@@ -174,6 +188,8 @@ int Application::Run(int maxFrames) {
     Shutdown();
     return 0;
 }
+
+void Application::SetRealTimeWork(bool (*inFlight)()) { RealTimeWork() = inFlight; }
 
 void Application::Shutdown() {
     auto& a = A();

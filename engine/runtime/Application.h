@@ -43,6 +43,12 @@ public:
     // or fixedStep: fixed delta as fast as possible; window: measured, paced to the
     // target fps, clamped to [1 ms, 0.333 s]. Returns 0.
     static int Run(int maxFrames = -1);
+    // Work that takes wall-clock time (a web request in flight) while a headless or
+    // fixed-step run races its virtual clock: while `inFlight` answers true, Run keeps
+    // each frame to its delta in real time, so a time-out counted in frame time means
+    // what it means on a device and an answer is not outrun. Set once, kept for the
+    // whole process.
+    static void SetRealTimeWork(bool (*inFlight)());
     // Runs the quit path if not yet done, destroys every object, clears queues
     // and routines; Init may be called again.
     static void Shutdown();
