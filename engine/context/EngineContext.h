@@ -47,7 +47,6 @@ public:
     // first. Call it between runs, outside a frame, with no other thread in the
     // engine.
     static void Reset();
-    // How many states live now (kept ones included).
 };
 
 }  // namespace engine
