@@ -71,9 +71,13 @@ TEST_F(SecureStoreTest, RemoveAndClear) {
 TEST_F(SecureStoreTest, TamperedFileIsMovedAsideAndAFreshStoreStarts) {
     SecureStore::Set("token", "abc");
     {
+        // Flip bits of one sealed byte (a fixed value would leave it as it was 1 time in 256).
         std::fstream f(dir_ / "secrets.bin", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(20);
+        const int byte = f.get();
+        ASSERT_NE(byte, EOF);
         f.seekp(20);
-        f.put('\x55');
+        f.put(static_cast<char>(byte ^ 0x55));
     }
     Log::SetConsoleEnabled(false);
     SecureStore::Reload();
