@@ -6,14 +6,66 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/runtime/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
+
+// The part of SDL2_ttf the engine calls.
+struct TtfApi {
+    std::unique_ptr<SharedLibrary> library;
+    decltype(&TTF_Init) Init = nullptr;
+    decltype(&TTF_Quit) Quit = nullptr;
+    decltype(&TTF_OpenFontIndex) OpenFontIndex = nullptr;
+    decltype(&TTF_CloseFont) CloseFont = nullptr;
+    decltype(&TTF_FontHeight) FontHeight = nullptr;
+    decltype(&TTF_FontAscent) FontAscent = nullptr;
+    decltype(&TTF_FontLineSkip) FontLineSkip = nullptr;
+    decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
+    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+    decltype(&TTF_GlyphMetrics32) GlyphMetrics32 = nullptr;
+    decltype(&TTF_SetFontStyle) SetFontStyle = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+};
+
+std::unique_ptr<TtfApi> LoadTtf(std::initializer_list<const char*> names, std::string& error) {
+    auto api = std::make_unique<TtfApi>();
+    api->library = SharedLibrary::Open(names, error);
+    const SharedLibrary* lib = api->library.get();
+    if (!lib) return nullptr;
+    const bool ok = lib->Bind(api->Init, "TTF_Init", error) && lib->Bind(api->Quit, "TTF_Quit", error) &&
+                    lib->Bind(api->OpenFontIndex, "TTF_OpenFontIndex", error) &&
+                    lib->Bind(api->CloseFont, "TTF_CloseFont", error) &&
+                    lib->Bind(api->FontHeight, "TTF_FontHeight", error) &&
+                    lib->Bind(api->FontAscent, "TTF_FontAscent", error) &&
+                    lib->Bind(api->FontLineSkip, "TTF_FontLineSkip", error) &&
+                    lib->Bind(api->SizeUTF8, "TTF_SizeUTF8", error) &&
+                    lib->Bind(api->GlyphIsProvided32, "TTF_GlyphIsProvided32", error) &&
+                    lib->Bind(api->GlyphMetrics32, "TTF_GlyphMetrics32", error) &&
+                    lib->Bind(api->SetFontStyle, "TTF_SetFontStyle", error) &&
+                    lib->Bind(api->RenderUTF8_Blended, "TTF_RenderUTF8_Blended", error);
+    if (!ok) return nullptr;
+    return api;
+}
+
+// Loaded once and kept to the end of the process (the font cache closes its
+// fonts while statics are destroyed); null, the reason logged once, when it
+// cannot be loaded.
+const TtfApi* Ttf() {
+    static const TtfApi* const api = [] {
+        std::string error;
+        auto loaded = LoadTtf({"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"}, error);
+        if (!loaded) Log::Error("[Text] cannot load the font library (" + error + "); text is not drawn");
+        return loaded.release();
+    }();
+    return api;
+}
 
 struct FontCache {
     std::map<std::pair<int, int>, TTF_Font*> fonts;
@@ -21,9 +73,10 @@ struct FontCache {
     FontFace preferredCjk = FontFace::SC;
     bool ttfReady = false;
     ~FontCache() {
-        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        if (!ttfReady) return;  // nothing opened, the library may never have been loaded
+        for (auto& [k, f] : fonts) Ttf()->CloseFont(f);
         fonts.clear();
-        if (ttfReady) TTF_Quit();
+        Ttf()->Quit();
     }
 };
 
@@ -131,7 +184,12 @@ TTF_Font* Fonts::Get(FontFace face, int pixelSize) {
     if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
     if (cache.failed.count(static_cast<int>(face))) return nullptr;
     if (!cache.ttfReady) {
-        if (TTF_Init() != 0) {
+        const TtfApi* ttf = Ttf();
+        if (!ttf) {
+            cache.failed.insert(static_cast<int>(face));
+            return nullptr;
+        }
+        if (ttf->Init() != 0) {
             Log::Error(std::string("[Text] cannot start the font renderer: ") + TTF_GetError());
             cache.failed.insert(static_cast<int>(face));
             return nullptr;
@@ -152,7 +210,7 @@ TTF_Font* Fonts::Get(FontFace face, int pixelSize) {
         case FontFace::TCBold: path = kCjkBoldPath; index = 3; break;
         default: break;
     }
-    TTF_Font* font = TTF_OpenFontIndex(path, pixelSize, index);
+    TTF_Font* font = Ttf()->OpenFontIndex(path, pixelSize, index);
     if (!font) {
         Log::Error(std::string("[Text] cannot open font ") + path + ": " + TTF_GetError());
         cache.failed.insert(static_cast<int>(face));
@@ -171,40 +229,53 @@ void Fonts::Measure(FontFace face, int pixelSize, std::string_view utf8, int& wi
         height = static_cast<int>(pixelSize * 1.2f);
         return;
     }
-    if (utf8.empty()) { width = 0; height = TTF_FontHeight(font); return; }
+    if (utf8.empty()) { width = 0; height = Ttf()->FontHeight(font); return; }
     const std::string s(utf8);
-    if (TTF_SizeUTF8(font, s.c_str(), &width, &height) != 0) {
+    if (Ttf()->SizeUTF8(font, s.c_str(), &width, &height) != 0) {
         width = 0;
-        height = TTF_FontHeight(font);
+        height = Ttf()->FontHeight(font);
     }
 }
 
 int Fonts::LineHeight(FontFace face, int pixelSize) {
     TTF_Font* font = Get(face == FontFace::Auto ? FontFace::Latin : face, pixelSize);
-    return font ? TTF_FontLineSkip(font) : static_cast<int>(pixelSize * 1.2f);
+    return font ? Ttf()->FontLineSkip(font) : static_cast<int>(pixelSize * 1.2f);
 }
 
 int Fonts::Ascent(FontFace face, int pixelSize) {
     TTF_Font* font = Get(face == FontFace::Auto ? FontFace::Latin : face, pixelSize);
-    return font ? TTF_FontAscent(font) : pixelSize;
+    return font ? Ttf()->FontAscent(font) : pixelSize;
 }
 
 std::optional<int> Fonts::GlyphAdvance(char32_t codepoint, int pixelSize, FontFace face) {
     if (face == FontFace::Auto) face = IsCjkCodepoint(codepoint) ? PreferredCjk() : FontFace::Latin;
     TTF_Font* font = Get(face, pixelSize);
     if (!font || pixelSize <= 0) return std::nullopt;
-    if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint))) return std::nullopt;
+    if (!Ttf()->GlyphIsProvided32(font, static_cast<Uint32>(codepoint))) return std::nullopt;
     int minx, maxx, miny, maxy, advance;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0)
+    if (Ttf()->GlyphMetrics32(font, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0)
         return std::nullopt;
     return advance;
 }
 
 void Fonts::CloseAll() {
     FontCache& cache = Cache();
-    for (auto& [k, f] : cache.fonts) TTF_CloseFont(f);
+    for (auto& [k, f] : cache.fonts) Ttf()->CloseFont(f);
     cache.fonts.clear();
     cache.failed.clear();
+}
+
+SDL_Surface* Fonts::RenderWhite(TTF_Font* font, const std::string& utf8, bool thicken) {
+    if (!font) return nullptr;  // a font from Get(): the library is loaded
+    const TtfApi& ttf = *Ttf();
+    if (thicken) ttf.SetFontStyle(font, TTF_STYLE_BOLD);
+    SDL_Surface* surface = ttf.RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (thicken) ttf.SetFontStyle(font, TTF_STYLE_NORMAL);
+    return surface;
+}
+
+bool Fonts::CanLoadLibrary(std::initializer_list<const char*> names, std::string& error) {
+    return LoadTtf(names, error) != nullptr;
 }
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #pragma once
-// Font files through SDL2_ttf: DejaVu Sans for Latin text, Noto Sans CJK for
+// Font files through SDL2_ttf, loaded with the first font opened (a start that
+// sets no text never maps it nor FreeType and the shaper): DejaVu Sans for Latin text, Noto Sans CJK for
 // Chinese, Japanese and Korean. A string containing any CJK character is set in
 // the CJK face of the chosen language (simplified Chinese unless told otherwise).
 // Bold text takes each face's bold cut (DejaVu Sans Bold, Noto Sans CJK Bold);
 // only where that file is missing is the regular face thickened instead.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -35,8 +38,16 @@ public:
     static FontFace BoldOf(FontFace face);
     static bool IsBoldCut(FontFace face);
 
-    // Opened font at a pixel size (cached); null when the file is missing (logged once).
+    // Opened font at a pixel size (cached); null when the file is missing or the
+    // font library cannot be loaded (logged once).
     static TTF_Font* Get(FontFace face, int pixelSize);
+    // A run of text in white on a transparent surface, in a font Get() gave;
+    // `thicken` draws a face that has no bold cut bold. Null when it cannot be
+    // drawn; the caller frees the surface.
+    static SDL_Surface* RenderWhite(TTF_Font* font, const std::string& utf8, bool thicken = false);
+    // Whether a font library of one of these names loads with every function
+    // used here; `error` says why not.
+    static bool CanLoadLibrary(std::initializer_list<const char*> names, std::string& error);
 
     static bool HasCjk(std::string_view utf8);
     static bool IsCjkCodepoint(char32_t cp);

@@ -1,6 +1,6 @@
 #include "engine/render/Painter.h"
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +128,7 @@ void Painter::Text(std::string_view utf8, float cx, float cy, int size, Color co
     }
     TTF_Font* font = Fonts::Get(face, size);
     if (!font) return;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surf = Fonts::RenderWhite(font, s);
     if (!surf) return;
     auto glyphs = Texture::FromSurface(surf);
     SDL_FreeSurface(surf);

@@ -1,6 +1,6 @@
 #include "engine/render/TextLayout.h"
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -404,9 +404,7 @@ TexturePtr TextLayout::RunTexture(const std::string& text, FontFace face, int si
     TexturePtr tex;
     if (TTF_Font* font = Fonts::Get(face, size)) {
         // A bold cut is bold already; a face without one is thickened.
-        TTF_SetFontStyle(font, (bold && !Fonts::IsBoldCut(face)) ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+        SDL_Surface* surface = Fonts::RenderWhite(font, text, bold && !Fonts::IsBoldCut(face));
         if (surface) {
             tex = Texture::FromSurface(surface, "text");
             SDL_FreeSurface(surface);

@@ -154,3 +154,12 @@ TEST(FontFaces, LanguageCodesPickTheirFaceWhateverTheSeparator) {
     };
     for (const auto& [code, face] : cases) EXPECT_EQ(Fonts::FaceForLanguage(code), face) << code;
 }
+
+TEST(FontLibrary, LoadsWholeAndARefusedOneSaysWhy) {
+    std::string error;
+    EXPECT_TRUE(Fonts::CanLoadLibrary({"libSDL2_ttf-2.0.so.0"}, error)) << error;
+    EXPECT_FALSE(Fonts::CanLoadLibrary({"libgearfront-no-such-ttf.so"}, error));
+    EXPECT_NE(error.find("libgearfront-no-such-ttf.so"), std::string::npos) << error;
+    EXPECT_FALSE(Fonts::CanLoadLibrary({"libSDL2-2.0.so.0"}, error));
+    EXPECT_NE(error.find("has no TTF_"), std::string::npos) << error;
+}
