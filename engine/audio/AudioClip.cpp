@@ -99,14 +99,20 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, std::s
         Log::Error("[Audio] cannot read WAV \"" + name + "\": " + why);
         return nullptr;
     }
+    auto clip = Made(AudioFormat::Wav, info.channels, info.frequency, info.frames, std::move(name));
+    clip->bytes_ = std::move(bytes);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Made(AudioFormat format, int channels, int frequency, int64_t frames,
+                                           std::string name) {
     auto clip = std::make_shared<AudioClip>();
     clip->name_ = std::move(name);
-    clip->format_ = AudioFormat::Wav;
-    clip->channels_ = info.channels;
-    clip->frequency_ = info.frequency;
-    clip->frames_ = info.frames;
-    clip->length_ = static_cast<float>(static_cast<double>(info.frames) / info.frequency);
-    clip->bytes_ = std::move(bytes);
+    clip->format_ = format;
+    clip->channels_ = channels;
+    clip->frequency_ = frequency;
+    clip->frames_ = frames;
+    clip->length_ = static_cast<float>(static_cast<double>(frames) / frequency);
     return clip;
 }
 
@@ -119,13 +125,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::vector<uint8_t> bytes, std:
             Log::Error("[Audio] cannot read Ogg Vorbis \"" + name + "\"");
             return nullptr;
         }
-        auto clip = std::make_shared<AudioClip>();
-        clip->name_ = std::move(name);
-        clip->format_ = AudioFormat::Ogg;
-        clip->channels_ = channels;
-        clip->frequency_ = rate;
-        clip->frames_ = frames;
-        clip->length_ = static_cast<float>(static_cast<double>(frames) / rate);
+        auto clip = Made(AudioFormat::Ogg, channels, rate, frames, std::move(name));
         clip->bytes_ = std::move(bytes);
         return clip;
     }
@@ -171,13 +171,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path
         WavInfo info;
         const std::string why = ParseWav(head, total, info);
         if (why.empty()) {
-            auto clip = std::make_shared<AudioClip>();
-            clip->name_ = std::move(name);
-            clip->format_ = AudioFormat::Wav;
-            clip->channels_ = info.channels;
-            clip->frequency_ = info.frequency;
-            clip->frames_ = info.frames;
-            clip->length_ = static_cast<float>(static_cast<double>(info.frames) / info.frequency);
+            auto clip = Made(AudioFormat::Wav, info.channels, info.frequency, info.frames, std::move(name));
             clip->pending_ = path;
             return clip;
         }

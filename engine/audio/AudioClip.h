@@ -41,6 +41,8 @@ public:
     mutable void* backendData = nullptr;
 
 private:
+    static std::shared_ptr<AudioClip> Made(AudioFormat format, int channels, int frequency, int64_t frames,
+                                           std::string name);
     std::string name_;
     AudioFormat format_ = AudioFormat::None;
     float length_ = 0;
