@@ -43,6 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(Feedback, AMessageArrivesWithTheDeviceFactsInOrder) {
+    const auto sentAt = engine::Clock::UtcNowSeconds();
     Start().PostFeedback("a@b.c", "Great game", 5, "1.0.0", "tag=x");
     ASSERT_TRUE(PumpUntil([&] { return Finished(1); }));
     EXPECT_EQ(CountLines(engine::LogType::Log, "[FeedbackManager] Send feedback finished!"), 1);
@@ -60,7 +61,9 @@ TEST_F(Feedback, AMessageArrivesWithTheDeviceFactsInOrder) {
     EXPECT_EQ(body["country"], engine::DeviceProfile::CountryName());
     EXPECT_EQ(body["osVersion"], engine::DeviceProfile::OSDescription());
     EXPECT_TRUE(body["timestamp"].is_number_integer());
-    EXPECT_EQ(body["timestamp"], engine::Clock::UtcNowSeconds());
+    // Stamped when it was sent; the clock runs on while the answer travels.
+    EXPECT_GE(body["timestamp"].get<int64_t>(), sentAt);
+    EXPECT_LE(body["timestamp"].get<int64_t>(), engine::Clock::UtcNowSeconds());
     EXPECT_EQ(service_->LastRequest(Endpoint::Feedback).headers.at("content-type"), "application/json");
     EXPECT_FALSE(engine::Prefs::HasKey(FeedbackManager::KEY_PENDING_FEEDBACK));
 }
