@@ -8,7 +8,9 @@ std::unique_ptr<SharedLibrary> SharedLibrary::Open(std::initializer_list<const c
     error.clear();
     for (const char* name : names) {
         // Its symbols stay its own: nothing loaded later binds to them by accident.
-        if (void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL))
+        // Never unmapped: what its start-up allocated stays reachable from its data,
+        // instead of reading as leaked once the library is gone.
+        if (void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE))
             return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle, name));
         const char* why = dlerror();
         if (!error.empty()) error += "; ";
